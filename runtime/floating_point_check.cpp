@@ -1,0 +1,23 @@
+#include "runtime/floating_point_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "runtime/runtime_error.h"
+
+namespace tesmiran {
+
+void CheckFloatingPoint(double value, std::string_view subject) {
+    if (!std::isfinite(value)) {
+        RaiseFloatingPointError(subject);
+    }
+}
+
+void RaiseFloatingPointError(std::string_view subject) {
+    throw RuntimeError(ErrorNumber::FloatingPoint,
+                       "Kayan nokta hatası: sayı, hesaplanabilen aralığın dışında (tek duyarlıkta mutlak değer "
+                       "en çok yaklaşık 3,4 × 10^38 olabilir).",
+                       std::string(subject));
+}
+
+}  // namespace tesmiran

@@ -1,0 +1,29 @@
+# Installs the Debian packages named as arguments that are not installed yet, with apt-get (through sudo
+# when not run as root). Sourced by the scripts in scripts/.
+
+install_missing_packages() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+            missing+=("$package")
+        fi
+    done
+    [ "${#missing[@]}" -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Needs root or sudo to install: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What every build of the program needs: the compiler, CMake, Qt 6 Widgets with its tools (moc, uic) and
+# the platform plugins.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
+
+# What the tests need besides: GoogleTest, and a font for the window tests, which lay out real text
+# offscreen and check that every caption fits.
+TEST_PACKAGES=(libgtest-dev fonts-dejavu-core)

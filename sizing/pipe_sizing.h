@@ -1,0 +1,78 @@
+#pragma once
+
+// The sizing of a compressed-air line: from the free air delivery, the effective pipe length and the inlet
+// pressure, the smallest inner diameter that keeps the pressure loss at or below the permitted loss, and
+// the smallest standard threaded steel pipe that meets it.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tesmiran {
+
+// The record of one sizing: three inputs, the permitted loss and the two results. Every quantity is
+// stored in single precision; the window owns the one instance for its whole life.
+struct PipeSizing {
+    float FreeAirFlow = 0.0f;    // m³/min, free air delivery
+    float PipeLength = 0.0f;     // m, effective pipe length
+    float InnerDiameter = 0.0f;  // mm, result: minimum inner diameter
+    float InletPressure = 0.0f;  // bar, gauge pressure exactly as entered (no atmosphere added)
+    float PressureLoss = 0.0f;   // bar, permitted pressure loss
+    std::string PipeSizeText;    // result: the standard pipe size as the user sees it
+};
+
+// The permitted pressure loss: the single nearest 0.1 bar (0x3DCCCCCD, slightly above 0.1).
+inline constexpr float PermittedPressureLoss = 0.1f;
+
+// Keys that errors carry to name the input they are about (RuntimeError::subject).
+namespace inputs {
+inline constexpr std::string_view FreeAirFlow = "FreeAirFlow";
+inline constexpr std::string_view PipeLength = "PipeLength";
+inline constexpr std::string_view InletPressure = "InletPressure";
+}  // namespace inputs
+
+// Stores in `InnerDiameter` the minimum inner diameter, in mm,
+//   d = (1.6e8 × (Q / 60)^1.85 × L / (p × Δp))^0.2
+// with Q = FreeAirFlow, L = PipeLength, p = InletPressure and Δp = PressureLoss, evaluated in double
+// precision from the stored singles and rounded to single on storing:
+//   Q = 10, L = 100, p = 7, Δp = 0.1f  ->  60.79788
+// A pressure that is not above zero gives 0 without looking at the other inputs; a flow or a length of 0
+// (the other not negative) gives 0.
+// Throws RuntimeError, leaving `InnerDiameter` as it was, when a negative flow (or, with a positive flow,
+// a negative length) asks for a fractional power of a negative number (InvalidArgument), or when an input
+// holds an infinity, which only a number overflowing the single range leaves (FloatingPoint).
+void ComputeInnerDiameter(PipeSizing& sizing);
+
+// One standard size: the largest inner diameter it serves and its two texts.
+struct StandardPipeSize {
+    float upperBound;          // mm, single nearest the inner diameter of the tube
+    std::string_view nominal;  // inch size, "2 1/2"
+    std::string_view dn;       // nominal diameter, with its leading blank: " (DN 65)"
+};
+
+// Medium-weight threaded steel tubes of DIN 2440, ascending; each bound is the tube's inner diameter
+// (outside diameter less twice the wall thickness), held as the single nearest the decimal.
+inline constexpr std::array<StandardPipeSize, 14> StandardPipeSizes{{
+    {6.2f, "1/8", " (DN 6)"},
+    {8.8f, "1/4", " (DN 8)"},
+    {12.5f, "3/8", " (DN 10)"},
+    {16.0f, "1/2", " (DN 15)"},
+    {21.6f, "3/4", " (DN 20)"},
+    {27.2f, "1", " (DN 25)"},
+    {35.9f, "1 1/4", " (DN 32)"},
+    {41.8f, "1 1/2", " (DN 40)"},
+    {53.0f, "2", " (DN 50)"},
+    {68.8f, "2 1/2", " (DN 65)"},
+    {80.8f, "3", " (DN 80)"},
+    {105.3f, "4", " (DN 100)"},
+    {130.0f, "5", " (DN 125)"},
+    {155.4f, "6", " (DN 150)"},
+}};
+
+// Stores in `PipeSizeText` the smallest standard size whose bound is at least `InnerDiameter`: its inch
+// size, the inch sign '"' and its DN text, e.g. "2 1/2\" (DN 65)". A diameter equal to a bound takes that
+// bound's row (16 mm gives 1/2"). A diameter that is not above zero gives "0"; one above the last bound
+// (155.4 mm) gives the empty text. Never fails.
+void SelectStandardSize(PipeSizing& sizing);
+
+}  // namespace tesmiran
