@@ -15,8 +15,8 @@ void CheckFloatingPoint(double value, std::string_view subject) {
 
 void RaiseFloatingPointError(std::string_view subject) {
     throw RuntimeError(ErrorNumber::FloatingPoint,
-                       "Kayan nokta hatası: sayı, hesaplanabilen aralığın dışında (tek duyarlıkta mutlak değer "
-                       "en çok yaklaşık 3,4 × 10^38 olabilir).",
+                       "Kayan nokta hatası (taşma, sıfıra bölme ya da geçersiz işlem): değer, hesaplanabilen "
+                       "aralığın dışında. Mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.",
                        std::string(subject));
 }
 

@@ -34,7 +34,7 @@ std::string_view TrimBlanks(std::string_view text) noexcept {
 
 [[noreturn]] void RaiseOverflow(std::string_view subject) {
     throw RuntimeError(ErrorNumber::FloatingPoint,
-                       "Taşma: sayı çok büyük (mutlak değer en çok yaklaşık 1,8 × 10^308 olabilir).",
+                       "Sayı çok büyük (taşma). Mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.",
                        std::string(subject));
 }
 

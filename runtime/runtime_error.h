@@ -12,6 +12,7 @@ enum class ErrorNumber : int {
     InvalidArgument = 1,  // an operation was asked for a value it has none for (negative base, fractional power)
     FloatingPoint = 2,    // a floating-point fault: invalid operation, division by zero or overflow
     NotANumber = 3,       // a text that is not a number
+    Unexpected = 9,       // anything else that ended an event: a fault of the program, not of the input
 };
 
 // A failure of one of the run-time operations. It carries its number, a Turkish description that can be
