@@ -13,10 +13,10 @@
 #include "runtime/counted_loop.h"
 #include "runtime/floating_point_check.h"
 #include "runtime/number_format.h"
-#include "runtime/number_reading.h"
 #include "runtime/number_writing.h"
 #include "runtime/runtime_error.h"
 #include "runtime/single_precision.h"
+#include "sizing/sizing_from_texts.h"
 #include "ui_main_window.h"
 #include "window/decimal_separator.h"
 #include "window/error_message.h"
@@ -116,17 +116,9 @@ void Form1::Command1Click() {
 }
 
 void Form1::ComputePipeSize() {
-    sizing_.PressureLoss = PermittedPressureLoss;
-    sizing_.FreeAirFlow = ReadInput(ui_->Text1->text(), inputs::FreeAirFlow);
-    sizing_.PipeLength = ReadInput(ui_->Text2->text(), inputs::PipeLength);
-    // The text field, not the list selection: a typed pressure and a picked one are the same.
-    sizing_.InletPressure = ReadInput(ui_->Combo2->currentText(), inputs::InletPressure);
-    ComputeInnerDiameter(sizing_);
-    SelectStandardSize(sizing_);
-}
-
-float Form1::ReadInput(const QString& text, std::string_view subject) {
-    return StoreSingle(ReadNumber(text.toStdString(), subject));
+    // The text field of Combo2, not the list selection: a typed pressure and a picked one are the same.
+    SizeFromTexts(sizing_, ui_->Text1->text().toStdString(), ui_->Text2->text().toStdString(),
+                  ui_->Combo2->currentText().toStdString());
 }
 
 void Form1::TakeOverError(const RuntimeError& error) {

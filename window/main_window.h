@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "sizing/pipe_sizing.h"
 #include "window/event_delivery.h"
@@ -43,7 +42,6 @@ private:
     void Command1Click();
     void ComputePipeSize();
 
-    float ReadInput(const QString& text, std::string_view subject);
     void TakeOverError(const RuntimeError& error);
     void SetUpControls();
 

@@ -1,0 +1,48 @@
+#include "sizing/sizing_from_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/runtime_error.h"
+
+namespace tesmiran {
+namespace {
+
+TEST(SizeFromTexts, ReadsTheTextsAndGivesBothResults) {
+    PipeSizing sizing;
+    SizeFromTexts(sizing, "10", " 100 ", "7,0");
+    EXPECT_EQ(sizing.PressureLoss, PermittedPressureLoss);
+    EXPECT_EQ(sizing.FreeAirFlow, 10.0f);
+    EXPECT_EQ(sizing.PipeLength, 100.0f);
+    EXPECT_EQ(sizing.InletPressure, 7.0f);
+    EXPECT_EQ(sizing.InnerDiameter, 60.79788f);
+    EXPECT_EQ(sizing.PipeSizeText, "2 1/2\" (DN 65)");
+}
+
+TEST(SizeFromTexts, NamesTheFirstInputThatFailsAndLeavesTheResults) {
+    struct Case {
+        const char *flow, *length, *pressure;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"x", "y", "z", "FreeAirFlow"},  // read in order: the flow is reported first
+        {"10", "", "7", "PipeLength"},
+        {"10", "100", "1e39", "InletPressure"},  // stored as an infinity: the floating-point error
+        {"-5", "100", "7", "FreeAirFlow"},
+    };
+    for (const Case& c : cases) {
+        PipeSizing sizing;
+        sizing.InnerDiameter = 23.28476f;
+        sizing.PipeSizeText = "1\" (DN 25)";
+        try {
+            SizeFromTexts(sizing, c.flow, c.length, c.pressure);
+            ADD_FAILURE() << c.flow << ", " << c.length << ", " << c.pressure << " gave no error";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.subject(), c.subject);
+        }
+        EXPECT_EQ(sizing.InnerDiameter, 23.28476f);
+        EXPECT_EQ(sizing.PipeSizeText, "1\" (DN 25)");
+    }
+}
+
+}  // namespace
+}  // namespace tesmiran
