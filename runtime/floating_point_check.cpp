@@ -1,17 +1,10 @@
 #include "runtime/floating_point_check.h"
 
-#include <cmath>
 #include <string>
 
 #include "runtime/runtime_error.h"
 
 namespace tesmiran {
-
-void CheckFloatingPoint(double value, std::string_view subject) {
-    if (!std::isfinite(value)) {
-        RaiseFloatingPointError(subject);
-    }
-}
 
 void RaiseFloatingPointError(std::string_view subject) {
     throw RuntimeError(ErrorNumber::FloatingPoint,
