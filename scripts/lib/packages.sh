@@ -27,3 +27,9 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
 # What the tests need besides: GoogleTest, and a font for the window tests, which lay out real text
 # offscreen and check that every caption fits.
 TEST_PACKAGES=(libgtest-dev fonts-dejavu-core)
+
+# What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# What the benchmarks need: Google Benchmark, and Xlib for timing the start-up to the first window.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev)

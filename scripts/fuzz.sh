@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for the given number of seconds (default 60), starting from the seed corpus in
+# fuzz/corpus/. New inputs go to a scratch folder, not into the repository; a crash leaves its input in
+# build/fuzz/artifacts/. Exits non-zero when a target fails. Installs clang and its runtime if missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+
+seconds=${1:-60}
+install_missing_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$(nproc)" >/dev/null
+
+artifacts=build/fuzz/artifacts
+mkdir -p "$artifacts"
+for target in read_number sizing; do
+    scratch=$(mktemp -d)
+    echo "== fuzz_$target for ${seconds} s =="
+    status=0
+    build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$artifacts/$target-" "$scratch" "fuzz/corpus/$target" 2>"$scratch.log" || status=$?
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' "$scratch.log" || true
+    rm -rf "$scratch"
+    if [ "$status" -ne 0 ]; then
+        tail -n 40 "$scratch.log" >&2
+        rm -f "$scratch.log"
+        echo "fuzz_$target failed" >&2
+        exit 1
+    fi
+    rm -f "$scratch.log"
+done
