@@ -8,12 +8,14 @@
 
 #include "form1_behaviour_test.h"
 #include "form1_layout_test.h"
+#include "form1_stress_test.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
     tests.push_back(std::make_unique<tesmiran::Form1LayoutTest>());
     tests.push_back(std::make_unique<tesmiran::Form1BehaviourTest>());
+    tests.push_back(std::make_unique<tesmiran::Form1StressTest>());
 
     const char* chosen = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
     std::vector<char*> qtArguments{argv[0]};
