@@ -41,40 +41,51 @@ const std::vector<Input>& Inputs() {
     return inputs;
 }
 
+// Each sizing waits for the one before, as the presses of a user do: the last result, times a zero the
+// compiler cannot see through, is added to the next input. So the time measured is the time one sizing
+// takes from its inputs to its results, not how many sizings could overlap. The floor waits alike.
+double OpaqueZero() {
+    double zero = 0.0;
+    benchmark::DoNotOptimize(zero);
+    return zero;
+}
+
 void WholeSizing(benchmark::State& state) {
     const std::vector<Input>& inputs = Inputs();
+    const double zero = OpaqueZero();
     tesmiran::PipeSizing sizing;
+    double last = 0.0;
     std::size_t i = 0;
     for (auto _ : state) {
         const Input& in = inputs[i++ & (kInputs - 1)];
-        sizing.FreeAirFlow = in.flow;
+        sizing.FreeAirFlow = static_cast<float>(in.flow + zero * last);
         sizing.PipeLength = in.length;
         sizing.InletPressure = in.pressure;
         sizing.PressureLoss = tesmiran::PermittedPressureLoss;
         tesmiran::ComputeInnerDiameter(sizing);
         tesmiran::SelectStandardSize(sizing);
-        benchmark::DoNotOptimize(sizing.InnerDiameter);
         benchmark::DoNotOptimize(sizing.PipeSizeText.data());
+        last = sizing.InnerDiameter + static_cast<double>(sizing.PipeSizeText.size());
     }
 }
 BENCHMARK(WholeSizing);
 
 void ThreePowers(benchmark::State& state) {
     const std::vector<Input>& inputs = Inputs();
-    double ten = 10.0, eight = 8.0;  // opaque, so that 10^8 is computed as the sizing computes it
-    benchmark::DoNotOptimize(ten);
-    benchmark::DoNotOptimize(eight);
+    const double zero = OpaqueZero();
+    double last = 0.0;
     std::size_t i = 0;
     for (auto _ : state) {
         const Input& in = inputs[i++ & (kInputs - 1)];
         // The powers as the sizing needs them: the last one's base is made from the first two, so it waits
-        // for them, as in the sizing; everything else is computed beforehand.
-        double a = std::pow(in.flowPerSecond, 1.85);
-        double k = std::pow(ten, eight);
+        // for them, as in the sizing; everything else is computed beforehand. 10^8 waits for nothing but is
+        // computed every time (its base is made opaque from the loop's count).
+        const double carried = zero * last;
+        double a = std::pow(in.flowPerSecond + carried, 1.85);
+        double k = std::pow(10.0 + zero * static_cast<double>(i), 8.0);
         double d = std::pow(k * a * in.factor, 0.2);
-        benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(k);
         benchmark::DoNotOptimize(d);
+        last = d;
     }
 }
 BENCHMARK(ThreePowers);
