@@ -24,9 +24,10 @@ install_missing_packages() {
 # the platform plugins.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
 
-# What the tests need besides: GoogleTest, and a font for the window tests, which lay out real text
-# offscreen and check that every caption fits.
-TEST_PACKAGES=(libgtest-dev fonts-dejavu-core)
+# What the tests need besides: GoogleTest; a font for the window tests, which lay out real text offscreen
+# and check that every caption fits; the validators of the desktop entry and the AppStream data; and
+# dpkg-dev for making the Debian package.
+TEST_PACKAGES=(libgtest-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
