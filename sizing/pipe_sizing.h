@@ -75,4 +75,8 @@ inline constexpr std::array<StandardPipeSize, 14> StandardPipeSizes{{
 // (155.4 mm) gives the empty text. Never fails.
 void SelectStandardSize(PipeSizing& sizing);
 
+// Every text SelectStandardSize can store: "0", the fourteen sizes in order, and the empty text. For
+// whoever has to make room for them.
+const std::array<std::string_view, StandardPipeSizes.size() + 2>& PossiblePipeSizeTexts();
+
 }  // namespace tesmiran

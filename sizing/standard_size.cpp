@@ -78,4 +78,14 @@ void SelectStandardSize(PipeSizing& sizing) {
     StoreText(sizing.PipeSizeText, kRowTexts[row].View());
 }
 
+const std::array<std::string_view, StandardPipeSizes.size() + 2>& PossiblePipeSizeTexts() {
+    static constexpr std::array<std::string_view, StandardPipeSizes.size() + 2> kTexts = [] {
+        std::array<std::string_view, StandardPipeSizes.size() + 2> texts{};
+        texts[0] = kNoDiameterText;
+        for (std::size_t i = 0; i < kRowTexts.size(); ++i) texts[i + 1] = kRowTexts[i].View();
+        return texts;
+    }();
+    return kTexts;
+}
+
 }  // namespace tesmiran

@@ -81,10 +81,9 @@ void Form1::SetUpControls() {
     ui_->Combo2->setCompleter(nullptr);
 
     // The results have to fit as well as the captions: every size text, and any sensible diameter.
-    QStringList sizeTexts{QStringLiteral("0")};
-    for (const StandardPipeSize& size : StandardPipeSizes) {
-        sizeTexts << QString::fromUtf8(size.nominal.data(), size.nominal.size()) + QLatin1Char('"') +
-                         QString::fromUtf8(size.dn.data(), size.dn.size());
+    QStringList sizeTexts;
+    for (const std::string_view text : PossiblePipeSizeTexts()) {
+        sizeTexts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     ui_->Label7->setProperty("tesmiranFitTexts", sizeTexts);
     ui_->Label10->setProperty("tesmiranFitTexts", QStringList{kWidestDiameterShown});

@@ -61,5 +61,13 @@ TEST(SelectStandardSize, HasTextsBeyondTheTable) {
     EXPECT_EQ(SizeFor(std::numeric_limits<float>::infinity()), "");
 }
 
+TEST(PossiblePipeSizeTexts, AreTheSixteenResults) {
+    const auto& texts = PossiblePipeSizeTexts();
+    ASSERT_EQ(texts.size(), 16u);
+    EXPECT_EQ(texts.front(), "0");
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(texts[i + 1], kRowTexts[i]);
+    EXPECT_EQ(texts.back(), "");
+}
+
 }  // namespace
 }  // namespace tesmiran
