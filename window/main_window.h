@@ -11,7 +11,6 @@
 #include "window/event_delivery.h"
 #include "window/shown_error.h"
 
-
 namespace Ui {
 class Form1;
 }
