@@ -13,6 +13,7 @@
 #include "runtime/number_format.h"
 #include "runtime/runtime_error.h"
 #include "sizing/sizing_from_texts.h"
+#include "window/decimal_separator.h"
 #include "window/main_window.h"
 
 namespace tesmiran {
@@ -146,7 +147,7 @@ void Form1StressTest::everyPressShowsTheSizingOrReportsAnErrorAndMemoryStaysFlat
     RandomInput random(seed);
 
     QLocale::setDefault(random.pick(2) == 0 ? QLocale::c() : QLocale(QLocale::Turkish, QLocale::Turkey));
-    const char separator = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    const char separator = DisplayDecimalSeparator(QLocale());
     Form1 form;
     int errors = 0;
     form.setErrorPresenter([&errors](QWidget&, const ShownError&) { ++errors; });
