@@ -8,6 +8,6 @@ source scripts/lib/packages.sh
 # qt6-translations-l10n: Qt's own texts in Turkish (the inputs' context menu).
 install_missing_packages "${BUILD_PACKAGES[@]}" qt6-translations-l10n
 
-cmake --preset run >/dev/null
-cmake --build --preset run --parallel "$(nproc)"
-exec build/run/app/tesmiran "$@"
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)"
+exec build/release/app/tesmiran "$@"

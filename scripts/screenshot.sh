@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
 install_missing_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
-cmake --preset run >/dev/null
-cmake --build --preset run --parallel "$(nproc)" >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 cleanup() {
@@ -26,7 +26,7 @@ export DISPLAY=":$(cat "$work/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-LC_ALL=tr_TR.UTF-8 build/run/app/tesmiran >/dev/null 2>&1 &
+LC_ALL=tr_TR.UTF-8 build/release/app/tesmiran >/dev/null 2>&1 &
 pids+=($!)
 
 window=$(xdotool search --sync --name '^Tesmiran$' | head -n 1)
