@@ -1,16 +1,23 @@
 #include "runtime/floating_point_check.h"
 
-#include <string>
-
-#include "runtime/runtime_error.h"
+#include <cmath>
 
 namespace tesmiran {
+namespace {
 
-void RaiseFloatingPointError(std::string_view subject) {
+[[noreturn]] void RaiseFloatingPointError(Input subject) {
     throw RuntimeError(ErrorNumber::FloatingPoint,
                        "Kayan nokta hatası (taşma, sıfıra bölme ya da geçersiz işlem): değer, hesaplanabilen "
                        "aralığın dışında. Mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.",
-                       std::string(subject));
+                       subject);
+}
+
+}  // namespace
+
+void CheckFloatingPoint(double value, Input subject) {
+    if (!std::isfinite(value)) {
+        RaiseFloatingPointError(subject);
+    }
 }
 
 }  // namespace tesmiran

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "runtime/runtime_error.h"
+
 namespace tesmiran {
 
 // Reads a number the user typed (the text-to-number conversion), exactly, whatever the locale.
@@ -15,6 +17,6 @@ namespace tesmiran {
 // A value beyond the double range ("1e400") is an ErrorNumber::FloatingPoint (overflow) error; one that
 // underflows is read as a zero of its sign. The result is the double nearest the decimal value.
 // `subject` names the input the text comes from and is carried by the error.
-double ReadNumber(std::string_view text, std::string_view subject = {});
+double ReadNumber(std::string_view text, Input subject = Input::None);
 
 }  // namespace tesmiran

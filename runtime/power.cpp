@@ -1,14 +1,22 @@
 #include "runtime/power.h"
 
-#include <string>
-
-#include "runtime/runtime_error.h"
+#include <cmath>
 
 namespace tesmiran {
+namespace {
 
-void RaiseNegativeBaseError(std::string_view subject) {
+[[noreturn]] void RaiseNegativeBaseError(Input subject) {
     throw RuntimeError(ErrorNumber::InvalidArgument,
-                       "Değer negatif olamaz: negatif bir sayının kesirli kuvveti tanımsızdır.", std::string(subject));
+                       "Değer negatif olamaz: negatif bir sayının kesirli kuvveti tanımsızdır.", subject);
+}
+
+}  // namespace
+
+double Power(double base, double exponent, Input subject) {
+    if (base < 0.0 && std::isfinite(exponent) && std::trunc(exponent) != exponent) {
+        RaiseNegativeBaseError(subject);
+    }
+    return std::pow(base, exponent);
 }
 
 }  // namespace tesmiran

@@ -20,11 +20,11 @@ TEST(CheckFloatingPoint, RaisesTheFloatingPointErrorForFaults) {
     for (const double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                                -std::numeric_limits<double>::infinity()}) {
         try {
-            CheckFloatingPoint(value, "InletPressure");
+            CheckFloatingPoint(value, Input::InletPressure);
             ADD_FAILURE() << value << " passed";
         } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), ErrorNumber::FloatingPoint);
-            EXPECT_EQ(error.subject(), "InletPressure");
+            EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
+            EXPECT_EQ(error.Subject(), Input::InletPressure);
         }
     }
 }

@@ -13,8 +13,8 @@ namespace tesmiran {
 namespace {
 
 struct AcceptedCase {
-    const char* text;
-    double value;
+    const char* Text;
+    double Value;
 };
 
 const AcceptedCase kAccepted[] = {
@@ -47,16 +47,16 @@ const AcceptedCase kAccepted[] = {
 TEST(ReadNumber, AcceptsNumbersWrittenEitherWay) {
     for (const AcceptedCase& c : kAccepted) {
         double value = 0.0;
-        ASSERT_NO_THROW(value = ReadNumber(c.text)) << "text \"" << c.text << "\"";
+        ASSERT_NO_THROW(value = ReadNumber(c.Text)) << "text \"" << c.Text << "\"";
         // Bits, not a tolerance: the reading is exact, and the sign of a zero counts.
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
-            << "text \"" << c.text << "\" read as " << value;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.Value))
+            << "text \"" << c.Text << "\" read as " << value;
     }
 }
 
 struct RejectedCase {
-    const char* text;
-    ErrorNumber number;
+    const char* Text;
+    ErrorNumber Number;
 };
 
 const RejectedCase kRejected[] = {
@@ -97,12 +97,12 @@ const RejectedCase kRejected[] = {
 TEST(ReadNumber, RejectsEverythingElseWithTheKindOfErrorAndTheSubject) {
     for (const RejectedCase& c : kRejected) {
         try {
-            const double value = ReadNumber(c.text, "PipeLength");
-            ADD_FAILURE() << "text \"" << c.text << "\" was read as " << value;
+            const double value = ReadNumber(c.Text, Input::PipeLength);
+            ADD_FAILURE() << "text \"" << c.Text << "\" was read as " << value;
         } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), c.number) << "text \"" << c.text << "\"";
-            EXPECT_EQ(error.subject(), "PipeLength");
-            EXPECT_FALSE(error.description().empty());
+            EXPECT_EQ(error.Number(), c.Number) << "text \"" << c.Text << "\"";
+            EXPECT_EQ(error.Subject(), Input::PipeLength);
+            EXPECT_STRNE(error.what(), "");
         }
     }
 }
@@ -118,7 +118,7 @@ TEST(ReadNumber, ErrorsSayWhetherTheFieldWasEmpty) {
         try {
             ReadNumber(text);
         } catch (const RuntimeError& error) {
-            return error.description();
+            return std::string(error.what());
         }
         return std::string();
     };

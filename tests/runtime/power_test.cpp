@@ -22,11 +22,11 @@ TEST(Power, GivesTheRealPower) {
 TEST(Power, RefusesAFractionalPowerOfANegativeBase) {
     for (const double base : {-5.0 / 60.0, -1e-300, -1.0}) {
         try {
-            const double value = Power(base, 1.85, "FreeAirFlow");
+            const double value = Power(base, 1.85, Input::FreeAirFlow);
             ADD_FAILURE() << base << " ^ 1.85 gave " << value;
         } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), ErrorNumber::InvalidArgument);
-            EXPECT_EQ(error.subject(), "FreeAirFlow");
+            EXPECT_EQ(error.Number(), ErrorNumber::InvalidArgument);
+            EXPECT_EQ(error.Subject(), Input::FreeAirFlow);
         }
     }
 }
