@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "runtime/error_descriptions.h"
+
 namespace tesmiran {
 namespace {
 
 [[noreturn]] void RaiseFloatingPointError(Input subject) {
+    // Only a number that overflowed as it was stored makes an input hold an infinity.
     throw RuntimeError(ErrorNumber::FloatingPoint,
-                       "Kayan nokta hatası (taşma, sıfıra bölme ya da geçersiz işlem): değer, hesaplanabilen "
-                       "aralığın dışında. Mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.",
-                       subject);
+                       subject == Input::None ? descriptions::kOutOfRange : descriptions::kNumberTooLarge, subject);
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ namespace tesmiran {
 // values this program computes, a non-finite result is exactly a raised fault. Unlike the flags, the
 // result cannot be reordered past the test by an optimising compiler, and it is the same on every
 // platform.
-//   CheckFloatingPoint(1.0) -> returns       CheckFloatingPoint(inf, Input::InletPressure) -> throws
+// The description says the number is too large when the fault is an input's (only an overflowed number
+// leaves an infinity in an input), and that the calculation left the range when there is no input.
+//   CheckFloatingPoint(1.0) -> returns
+//   CheckFloatingPoint(inf, Input::InletPressure) -> throws "Bu sayı çok büyük: …"
+//   CheckFloatingPoint(nan) -> throws "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın."
 void CheckFloatingPoint(double value, Input subject = Input::None);
 
 }  // namespace tesmiran

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "runtime/error_descriptions.h"
 #include "runtime/runtime_error.h"
 
 namespace tesmiran {
@@ -27,15 +28,11 @@ std::string_view TrimBlanks(std::string_view text) noexcept {
 
 [[noreturn]] void RaiseNotANumber(std::string_view trimmed, Input subject) {
     throw RuntimeError(ErrorNumber::NotANumber,
-                       trimmed.empty() ? "Değer girilmemiş. Bir sayı yazın, örneğin 7,5 ya da 7.5."
-                                       : "Bu bir sayı değil. Bir sayı yazın, örneğin 7,5 ya da 7.5.",
-                       subject);
+                       trimmed.empty() ? descriptions::kNoValue : descriptions::kNotANumber, subject);
 }
 
 [[noreturn]] void RaiseOverflow(Input subject) {
-    throw RuntimeError(ErrorNumber::FloatingPoint,
-                       "Sayı çok büyük (taşma). Mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.",
-                       subject);
+    throw RuntimeError(ErrorNumber::FloatingPoint, descriptions::kNumberTooLarge, subject);
 }
 
 // What the scan of a well-formed number found out about it.

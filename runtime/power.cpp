@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "runtime/error_descriptions.h"
+
 namespace tesmiran {
 namespace {
 
 [[noreturn]] void RaiseNegativeBaseError(Input subject) {
-    throw RuntimeError(ErrorNumber::InvalidArgument,
-                       "Değer negatif olamaz: negatif bir sayının kesirli kuvveti tanımsızdır.", subject);
+    const char* description = subject == Input::FreeAirFlow  ? descriptions::kNegativeFlow
+                              : subject == Input::PipeLength ? descriptions::kNegativeLength
+                                                             : descriptions::kNegativeBase;
+    throw RuntimeError(ErrorNumber::InvalidArgument, description, subject);
 }
 
 }  // namespace

@@ -25,7 +25,20 @@ TEST(CheckFloatingPoint, RaisesTheFloatingPointErrorForFaults) {
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
             EXPECT_EQ(error.Subject(), Input::InletPressure);
+            EXPECT_STREQ(error.what(),
+                         "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.");
         }
+    }
+}
+
+TEST(CheckFloatingPoint, SaysTheCalculationLeftTheRangeWhenNoInputIsToBlame) {
+    try {
+        CheckFloatingPoint(std::numeric_limits<double>::infinity());
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
+        EXPECT_EQ(error.Subject(), Input::None);
+        EXPECT_STREQ(error.what(), "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.");
     }
 }
 

@@ -113,16 +113,26 @@ TEST(ReadNumber, ReadsAVeryLongTextExactly) {
     EXPECT_EQ(ReadNumber(text), 1.0 / 9.0);
 }
 
-TEST(ReadNumber, ErrorsSayWhetherTheFieldWasEmpty) {
-    auto descriptionOf = [](const char* text) {
-        try {
-            ReadNumber(text);
-        } catch (const RuntimeError& error) {
-            return std::string(error.what());
-        }
-        return std::string();
+TEST(ReadNumber, ErrorsSayWhatIsWrongAndWhatToTypeInstead) {
+    struct Case {
+        const char* Text;
+        const char* Description;  // written out here, as the user reads it
     };
-    EXPECT_NE(descriptionOf(" "), descriptionOf("x"));
+    const Case cases[] = {
+        {"", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {" \t", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},  // blanks alone are no value either
+        {"x", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {"7,5,1", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {"1e400", "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın."},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadNumber(c.Text, Input::FreeAirFlow);
+            ADD_FAILURE() << "text \"" << c.Text << "\" was read";
+        } catch (const RuntimeError& error) {
+            EXPECT_STREQ(error.what(), c.Description) << "text \"" << c.Text << "\"";
+        }
+    }
 }
 
 }  // namespace

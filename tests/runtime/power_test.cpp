@@ -31,5 +31,26 @@ TEST(Power, RefusesAFractionalPowerOfANegativeBase) {
     }
 }
 
+TEST(Power, DescribesTheNegativeInputItIsAbout) {
+    struct Case {
+        Input Subject;
+        const char* Description;  // written out here, as the user reads it
+    };
+    const Case cases[] = {
+        {Input::FreeAirFlow, "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
+        {Input::PipeLength, "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
+        {Input::None, "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
+        {Input::InletPressure, "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
+    };
+    for (const Case& c : cases) {
+        try {
+            Power(-2.0, 0.2, c.Subject);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& error) {
+            EXPECT_STREQ(error.what(), c.Description);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tesmiran
