@@ -18,22 +18,22 @@ namespace {
 
 constexpr std::size_t kInputs = 1024;  // a power of two, so that the index wraps with a mask
 
-struct Input {
-    float flow, length, pressure;
-    double flowPerSecond;  // the base of the first power, for the floor
-    double factor;         // what turns the first two powers into the base of the last, for the floor
+struct SizingInput {
+    float Flow, Length, Pressure;
+    double FlowPerSecond;  // the base of the first power, for the floor
+    double Factor;         // what turns the first two powers into the base of the last, for the floor
 };
 
-const std::vector<Input>& Inputs() {
-    static const std::vector<Input> inputs = [] {
+const std::vector<SizingInput>& Inputs() {
+    static const std::vector<SizingInput> inputs = [] {
         std::mt19937 random(20261218);
         std::uniform_real_distribution<float> flow(0.1f, 200.0f), length(1.0f, 3000.0f), pressure(3.0f, 16.0f);
-        std::vector<Input> made;
+        std::vector<SizingInput> made;
         for (std::size_t i = 0; i < kInputs; ++i) {
-            Input in{flow(random), length(random), pressure(random), 0, 0};
-            in.flowPerSecond = static_cast<double>(in.flow) / 60.0;
-            in.factor = 1.6 * in.length /
-                        (static_cast<double>(in.pressure) * static_cast<double>(tesmiran::PermittedPressureLoss));
+            SizingInput in{flow(random), length(random), pressure(random), 0, 0};
+            in.FlowPerSecond = static_cast<double>(in.Flow) / 60.0;
+            in.Factor = 1.6 * in.Length /
+                        (static_cast<double>(in.Pressure) * static_cast<double>(tesmiran::PermittedPressureLoss));
             made.push_back(in);
         }
         return made;
@@ -51,16 +51,16 @@ double OpaqueZero() {
 }
 
 void WholeSizing(benchmark::State& state) {
-    const std::vector<Input>& inputs = Inputs();
+    const std::vector<SizingInput>& inputs = Inputs();
     const double zero = OpaqueZero();
     tesmiran::PipeSizing sizing;
     double last = 0.0;
     std::size_t i = 0;
     for (auto _ : state) {
-        const Input& in = inputs[i++ & (kInputs - 1)];
-        sizing.FreeAirFlow = static_cast<float>(in.flow + zero * last);
-        sizing.PipeLength = in.length;
-        sizing.InletPressure = in.pressure;
+        const SizingInput& in = inputs[i++ & (kInputs - 1)];
+        sizing.FreeAirFlow = static_cast<float>(in.Flow + zero * last);
+        sizing.PipeLength = in.Length;
+        sizing.InletPressure = in.Pressure;
         sizing.PressureLoss = tesmiran::PermittedPressureLoss;
         tesmiran::ComputeInnerDiameter(sizing);
         tesmiran::SelectStandardSize(sizing);
@@ -71,19 +71,19 @@ void WholeSizing(benchmark::State& state) {
 BENCHMARK(WholeSizing);
 
 void ThreePowers(benchmark::State& state) {
-    const std::vector<Input>& inputs = Inputs();
+    const std::vector<SizingInput>& inputs = Inputs();
     const double zero = OpaqueZero();
     double last = 0.0;
     std::size_t i = 0;
     for (auto _ : state) {
-        const Input& in = inputs[i++ & (kInputs - 1)];
+        const SizingInput& in = inputs[i++ & (kInputs - 1)];
         // The powers as the sizing needs them: the last one's base is made from the first two, so it waits
         // for them, as in the sizing; everything else is computed beforehand. 10^8 waits for nothing but is
         // computed every time (its base is made opaque from the loop's count).
         const double carried = zero * last;
-        double a = std::pow(in.flowPerSecond + carried, 1.85);
+        double a = std::pow(in.FlowPerSecond + carried, 1.85);
         double k = std::pow(10.0 + zero * static_cast<double>(i), 8.0);
-        double d = std::pow(k * a * in.factor, 0.2);
+        double d = std::pow(k * a * in.Factor, 0.2);
         benchmark::DoNotOptimize(d);
         last = d;
     }
@@ -96,12 +96,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                nanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                Nanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> nanoseconds;
+    std::map<std::string, double> Nanoseconds;
 };
 
 }  // namespace
@@ -118,9 +118,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto sizing = reporter.nanoseconds.find("WholeSizing");
-    const auto floor = reporter.nanoseconds.find("ThreePowers");
-    if (sizing != reporter.nanoseconds.end() && floor != reporter.nanoseconds.end() && floor->second > 0) {
+    const auto sizing = reporter.Nanoseconds.find("WholeSizing");
+    const auto floor = reporter.Nanoseconds.find("ThreePowers");
+    if (sizing != reporter.Nanoseconds.end() && floor != reporter.Nanoseconds.end() && floor->second > 0) {
         std::printf("\nwhole sizing / three powers = %.3f (medians; goal: at most 1.5)\n",
                     sizing->second / floor->second);
     }

@@ -23,11 +23,11 @@ namespace {
 
 using tesmiran::ErrorNumber;
 
-enum class Kind { Number, Overflow, Underflow, NotANumber };
+enum class Outcome { Number, Overflow, Underflow, NotANumber };
 
 struct Reading {
-    Kind kind = Kind::NotANumber;
-    double value = 0.0;
+    Outcome Kind = Outcome::NotANumber;
+    double Value = 0.0;
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -50,10 +50,10 @@ Reading IndependentReading(std::string_view text) {
     if (error == std::errc::result_out_of_range) {
         errno = 0;
         const double rough = std::strtod(normal.c_str(), nullptr);
-        return {std::isinf(rough) ? Kind::Overflow : Kind::Underflow, std::signbit(rough) ? -0.0 : 0.0};
+        return {std::isinf(rough) ? Outcome::Overflow : Outcome::Underflow, std::signbit(rough) ? -0.0 : 0.0};
     }
     if (error != std::errc{}) return {};
-    return {Kind::Number, value};
+    return {Outcome::Number, value};
 }
 
 void Fail(const char* what, std::string_view text) {
@@ -90,24 +90,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = tesmiran::ReadNumber(text);
         read = true;
     } catch (const tesmiran::RuntimeError& error) {
-        number = error.number();
+        number = error.Number();
     }
-    switch (expected.kind) {
-        case Kind::Number:
+    switch (expected.Kind) {
+        case Outcome::Number:
             if (!read) Fail("a number was rejected", text);
-            if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected.value)) {
+            if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected.Value)) {
                 Fail("a number was read as another value", text);
             }
             break;
-        case Kind::Underflow:
-            if (!read || value != 0.0 || std::signbit(value) != std::signbit(expected.value)) {
+        case Outcome::Underflow:
+            if (!read || value != 0.0 || std::signbit(value) != std::signbit(expected.Value)) {
                 Fail("an underflow was not read as a zero of its sign", text);
             }
             break;
-        case Kind::Overflow:
+        case Outcome::Overflow:
             if (read || number != ErrorNumber::FloatingPoint) Fail("an overflow was not reported", text);
             break;
-        case Kind::NotANumber:
+        case Outcome::NotANumber:
             if (read || number != ErrorNumber::NotANumber) Fail("a text that is no number was not rejected", text);
             break;
     }

@@ -21,8 +21,8 @@ namespace {
 // The sizes written out apart from the table under test.
 std::string ExpectedSizeText(float diameter) {
     struct Row {
-        float bound;
-        const char* text;
+        float Bound;
+        const char* Text;
     };
     static const Row kRows[] = {
         {6.2f, "1/8\" (DN 6)"},    {8.8f, "1/4\" (DN 8)"},     {12.5f, "3/8\" (DN 10)"},
@@ -33,7 +33,7 @@ std::string ExpectedSizeText(float diameter) {
     };
     if (!(diameter > 0.0f)) return "0";
     for (const Row& row : kRows) {
-        if (diameter <= row.bound) return row.text;
+        if (diameter <= row.Bound) return row.Text;
     }
     return "";
 }

@@ -1,16 +1,24 @@
 #include "runtime/floating_point_check.h"
 
-#include <string>
+#include <cmath>
 
-#include "runtime/runtime_error.h"
+#include "runtime/error_descriptions.h"
 
 namespace tesmiran {
+namespace {
 
-void RaiseFloatingPointError(std::string_view subject) {
+[[noreturn]] void RaiseFloatingPointError(Input subject) {
+    // Only a number that overflowed as it was stored makes an input hold an infinity.
     throw RuntimeError(ErrorNumber::FloatingPoint,
-                       "Kayan nokta hatası (taşma, sıfıra bölme ya da geçersiz işlem): değer, hesaplanabilen "
-                       "aralığın dışında. Mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.",
-                       std::string(subject));
+                       subject == Input::None ? descriptions::kOutOfRange : descriptions::kNumberTooLarge, subject);
+}
+
+}  // namespace
+
+void CheckFloatingPoint(double value, Input subject) {
+    if (!std::isfinite(value)) {
+        RaiseFloatingPointError(subject);
+    }
 }
 
 }  // namespace tesmiran

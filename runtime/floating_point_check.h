@@ -1,28 +1,24 @@
 #pragma once
 
-#include <cmath>
-#include <string_view>
+#include "runtime/runtime_error.h"
 
 namespace tesmiran {
 
-// Raises the floating-point error (ErrorNumber::FloatingPoint) without a test. `subject` names the input
-// the faulty value comes from; empty when there is none.
-[[noreturn]] void RaiseFloatingPointError(std::string_view subject = {});
-
-// The floating-point fault check: raises the floating-point error when `value` shows an invalid
-// operation, a division by zero or an overflow, and returns otherwise.
+// The floating-point fault check: raises the floating-point error (ErrorNumber::FloatingPoint, naming
+// `subject`) when `value` shows an invalid operation, a division by zero or an overflow, and returns
+// otherwise.
 //
 // The check reads the result itself rather than the processor's exception flags. IEEE arithmetic leaves a
 // NaN after an invalid operation and an infinity after a division by zero or an overflow, and the only
 // other way to hold an infinity is a number that overflowed when it was stored as a single; so for the
 // values this program computes, a non-finite result is exactly a raised fault. Unlike the flags, the
 // result cannot be reordered past the test by an optimising compiler, and it is the same on every
-// platform. Inline, since the sizing makes it six times on its hot path.
-//   CheckFloatingPoint(1.0) -> returns       CheckFloatingPoint(inf, "InletPressure") -> throws
-inline void CheckFloatingPoint(double value, std::string_view subject = {}) {
-    if (!std::isfinite(value)) [[unlikely]] {
-        RaiseFloatingPointError(subject);
-    }
-}
+// platform.
+// The description says the number is too large when the fault is an input's (only an overflowed number
+// leaves an infinity in an input), and that the calculation left the range when there is no input.
+//   CheckFloatingPoint(1.0) -> returns
+//   CheckFloatingPoint(inf, Input::InletPressure) -> throws "Bu sayı çok büyük: …"
+//   CheckFloatingPoint(nan) -> throws "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın."
+void CheckFloatingPoint(double value, Input subject = Input::None);
 
 }  // namespace tesmiran

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "runtime/error_descriptions.h"
 #include "runtime/runtime_error.h"
 
 namespace tesmiran {
@@ -25,34 +26,30 @@ std::string_view TrimBlanks(std::string_view text) noexcept {
     return text;
 }
 
-[[noreturn]] void RaiseNotANumber(std::string_view trimmed, std::string_view subject) {
+[[noreturn]] void RaiseNotANumber(std::string_view trimmed, Input subject) {
     throw RuntimeError(ErrorNumber::NotANumber,
-                       trimmed.empty() ? "Değer girilmemiş. Bir sayı yazın, örneğin 7,5 ya da 7.5."
-                                       : "Bu bir sayı değil. Bir sayı yazın, örneğin 7,5 ya da 7.5.",
-                       std::string(subject));
+                       trimmed.empty() ? descriptions::kNoValue : descriptions::kNotANumber, subject);
 }
 
-[[noreturn]] void RaiseOverflow(std::string_view subject) {
-    throw RuntimeError(ErrorNumber::FloatingPoint,
-                       "Sayı çok büyük (taşma). Mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.",
-                       std::string(subject));
+[[noreturn]] void RaiseOverflow(Input subject) {
+    throw RuntimeError(ErrorNumber::FloatingPoint, descriptions::kNumberTooLarge, subject);
 }
 
 // What the scan of a well-formed number found out about it.
 struct NumberShape {
-    bool negative = false;
-    // Decimal order of magnitude: the value lies in [10^(order-1), 10^order); meaningful only when
-    // `allZero` is false. Saturated far beyond any double so that huge exponents cannot overflow it.
-    std::int64_t order = 0;
-    bool allZero = true;
+    bool Negative = false;
+    // Decimal order of magnitude: the value lies in [10^(Order-1), 10^Order); meaningful only when
+    // `AllZero` is false. Saturated far beyond any double so that huge exponents cannot overflow it.
+    std::int64_t Order = 0;
+    bool AllZero = true;
 };
 
 // Checks the grammar and returns the number's shape; raises NotANumber when the text is not a number.
-NumberShape ScanNumber(std::string_view text, std::string_view subject) {
+NumberShape ScanNumber(std::string_view text, Input subject) {
     NumberShape shape;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        shape.negative = text[i] == '-';
+        shape.Negative = text[i] == '-';
         ++i;
     }
     std::size_t digits = 0;
@@ -64,11 +61,11 @@ NumberShape ScanNumber(std::string_view text, std::string_view subject) {
         if (IsDigit(c)) {
             ++digits;
             if (c != '0') {
-                shape.allZero = false;
+                shape.AllZero = false;
             }
             if (!separatorSeen) {
-                if (!shape.allZero) ++integerDigitsFromFirstNonZero;
-            } else if (shape.allZero) {
+                if (!shape.AllZero) ++integerDigitsFromFirstNonZero;
+            } else if (shape.AllZero) {
                 ++leadingFractionZeros;
             }
         } else if (IsSeparator(c) && !separatorSeen) {
@@ -101,14 +98,14 @@ NumberShape ScanNumber(std::string_view text, std::string_view subject) {
     if (i != text.size()) {
         RaiseNotANumber(text, subject);
     }
-    shape.order = exponent + (integerDigitsFromFirstNonZero > 0 ? integerDigitsFromFirstNonZero
+    shape.Order = exponent + (integerDigitsFromFirstNonZero > 0 ? integerDigitsFromFirstNonZero
                                                                 : -leadingFractionZeros);
     return shape;
 }
 
 }  // namespace
 
-double ReadNumber(std::string_view text, std::string_view subject) {
+double ReadNumber(std::string_view text, Input subject) {
     const std::string_view trimmed = TrimBlanks(text);
     const NumberShape shape = ScanNumber(trimmed, subject);
 
@@ -121,10 +118,10 @@ double ReadNumber(std::string_view text, std::string_view subject) {
     const auto [end, error] = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
     if (error == std::errc::result_out_of_range) {
         // from_chars reports both ends of the range alike; the order of magnitude tells them apart.
-        if (!shape.allZero && shape.order > 0) {
+        if (!shape.AllZero && shape.Order > 0) {
             RaiseOverflow(subject);
         }
-        return shape.negative ? -0.0 : 0.0;
+        return shape.Negative ? -0.0 : 0.0;
     }
     if (error != std::errc{} || end != normalised.data() + normalised.size()) {
         // The scan accepted only what from_chars reads whole, so this is not reached; stay safe anyway.

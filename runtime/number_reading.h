@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "runtime/runtime_error.h"
+
 namespace tesmiran {
 
 // Reads a number the user typed (the text-to-number conversion), exactly, whatever the locale.
@@ -11,10 +13,11 @@ namespace tesmiran {
 // separator may be a comma or a point, whichever was typed, and may lead or trail:
 //   "7" -> 7    " 7,5 " -> 7.5    "7.5" -> 7.5    ",5" -> 0.5    "5." -> 5    "-1,2e3" -> -1200    "1e-400" -> 0
 // Anything else is an ErrorNumber::NotANumber error, never a guess at a leading number: the empty text,
-// blanks alone, "12abc", "7,5,1", "1.000,5", "1 000", "inf", "nan", "0x10", "e5", "5e", "+", ".".
-// A value beyond the double range ("1e400") is an ErrorNumber::FloatingPoint (overflow) error; one that
-// underflows is read as a zero of its sign. The result is the double nearest the decimal value.
+// blanks alone ("Değer girilmemiş: …"), "12abc", "7,5,1", "1.000,5", "1 000", "inf", "nan", "0x10", "e5",
+// "5e", "+", "." ("Bu bir sayı değil: …"). A value beyond the double range ("1e400") is an
+// ErrorNumber::FloatingPoint (overflow) error ("Bu sayı çok büyük: …"); one that underflows is read as a
+// zero of its sign. The result is the double nearest the decimal value.
 // `subject` names the input the text comes from and is carried by the error.
-double ReadNumber(std::string_view text, std::string_view subject = {});
+double ReadNumber(std::string_view text, Input subject = Input::None);
 
 }  // namespace tesmiran

@@ -1,14 +1,26 @@
 #include "runtime/power.h"
 
-#include <string>
+#include <cmath>
 
-#include "runtime/runtime_error.h"
+#include "runtime/error_descriptions.h"
 
 namespace tesmiran {
+namespace {
 
-void RaiseNegativeBaseError(std::string_view subject) {
-    throw RuntimeError(ErrorNumber::InvalidArgument,
-                       "Değer negatif olamaz: negatif bir sayının kesirli kuvveti tanımsızdır.", std::string(subject));
+[[noreturn]] void RaiseNegativeBaseError(Input subject) {
+    const char* description = subject == Input::FreeAirFlow  ? descriptions::kNegativeFlow
+                              : subject == Input::PipeLength ? descriptions::kNegativeLength
+                                                             : descriptions::kNegativeBase;
+    throw RuntimeError(ErrorNumber::InvalidArgument, description, subject);
+}
+
+}  // namespace
+
+double Power(double base, double exponent, Input subject) {
+    if (base < 0.0 && std::isfinite(exponent) && std::trunc(exponent) != exponent) {
+        RaiseNegativeBaseError(subject);
+    }
+    return std::pow(base, exponent);
 }
 
 }  // namespace tesmiran

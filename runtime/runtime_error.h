@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace tesmiran {
 
@@ -15,21 +14,23 @@ enum class ErrorNumber : int {
     Unexpected = 9,       // anything else that ended an event: a fault of the program, not of the input
 };
 
+// The input of the window an error is about.
+enum class Input { None, FreeAirFlow, PipeLength, InletPressure };
+
 // A failure of one of the run-time operations. It carries its number, a Turkish description that can be
-// shown to the user as it stands, and, where the failure is about one input, the key of that input (one of
-// the keys in sizing/pipe_sizing.h; empty otherwise) so that whoever shows the error can name the input.
+// shown to the user as it stands (what()), and, where the failure is about one input, that input, so that
+// whoever shows the error can name it.
+//   RuntimeError(ErrorNumber::NotANumber, "Bu bir sayı değil: …", Input::PipeLength)
 class RuntimeError : public std::runtime_error {
 public:
-    RuntimeError(ErrorNumber number, std::string description, std::string subject = {});
+    RuntimeError(ErrorNumber number, const std::string& description, Input subject = Input::None);
 
-    ErrorNumber number() const noexcept { return number_; }
-    const std::string& description() const noexcept { return description_; }
-    const std::string& subject() const noexcept { return subject_; }
+    ErrorNumber Number() const noexcept { return number_; }
+    Input Subject() const noexcept { return subject_; }
 
 private:
     ErrorNumber number_;
-    std::string description_;
-    std::string subject_;
+    Input subject_;
 };
 
 }  // namespace tesmiran

@@ -21,26 +21,26 @@ void ComputeInnerDiameter(PipeSizing& sizing) {
         return;
     }
     // An overflowed pressure shows here, before anything is computed from the flow.
-    CheckFloatingPoint(sizing.InletPressure, inputs::InletPressure);
+    CheckFloatingPoint(sizing.InletPressure, Input::InletPressure);
 
     const double r = static_cast<double>(sizing.FreeAirFlow) / static_cast<double>(kSecondsPerMinute);
-    CheckFloatingPoint(r, inputs::FreeAirFlow);
+    CheckFloatingPoint(r, Input::FreeAirFlow);
 
     // A negative flow fails here, whatever the length.
-    const double a = Power(r, kFlowExponent, inputs::FreeAirFlow);
+    const double a = Power(r, kFlowExponent, Input::FreeAirFlow);
     const double k = Power(10.0, 8.0);
     // Multiplied left to right, as the relation is written.
     const double n = ((k * kLossFactorMantissa) * a) * static_cast<double>(sizing.PipeLength);
     const double m = static_cast<double>(sizing.InletPressure) * static_cast<double>(sizing.PressureLoss);
-    CheckFloatingPoint(a, inputs::FreeAirFlow);
-    CheckFloatingPoint(n, inputs::PipeLength);
-    CheckFloatingPoint(m, inputs::InletPressure);
+    CheckFloatingPoint(a, Input::FreeAirFlow);
+    CheckFloatingPoint(n, Input::PipeLength);
+    CheckFloatingPoint(m, Input::InletPressure);
 
     const double x = n / m;
     CheckFloatingPoint(x);
 
     // With a flow of 0 or more, x is negative only through a negative length.
-    sizing.InnerDiameter = StoreSingle(Power(x, kFifthRoot, inputs::PipeLength));
+    sizing.InnerDiameter = StoreSingle(Power(x, kFifthRoot, Input::PipeLength));
 }
 
 }  // namespace tesmiran

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tesmiran {
 
@@ -24,13 +25,6 @@ struct PipeSizing {
 // The permitted pressure loss: the single nearest 0.1 bar (0x3DCCCCCD, slightly above 0.1).
 inline constexpr float PermittedPressureLoss = 0.1f;
 
-// Keys that errors carry to name the input they are about (RuntimeError::subject).
-namespace inputs {
-inline constexpr std::string_view FreeAirFlow = "FreeAirFlow";
-inline constexpr std::string_view PipeLength = "PipeLength";
-inline constexpr std::string_view InletPressure = "InletPressure";
-}  // namespace inputs
-
 // Stores in `InnerDiameter` the minimum inner diameter, in mm,
 //   d = (1.6e8 × (Q / 60)^1.85 × L / (p × Δp))^0.2
 // with Q = FreeAirFlow, L = PipeLength, p = InletPressure and Δp = PressureLoss, evaluated in double
@@ -45,9 +39,9 @@ void ComputeInnerDiameter(PipeSizing& sizing);
 
 // One standard size: the largest inner diameter it serves and its two texts.
 struct StandardPipeSize {
-    float upperBound;          // mm, single nearest the inner diameter of the tube
-    std::string_view nominal;  // inch size, "2 1/2"
-    std::string_view dn;       // nominal diameter, with its leading blank: " (DN 65)"
+    float UpperBound;              // mm, single nearest the inner diameter of the tube
+    std::string_view NominalSize;  // inch size, "2 1/2"
+    std::string_view DnText;       // nominal diameter, with its leading blank: " (DN 65)"
 };
 
 // Medium-weight threaded steel tubes of DIN 2440, ascending; each bound is the tube's inner diameter
@@ -69,14 +63,25 @@ inline constexpr std::array<StandardPipeSize, 14> StandardPipeSizes{{
     {155.4f, "6", " (DN 150)"},
 }};
 
-// Stores in `PipeSizeText` the smallest standard size whose bound is at least `InnerDiameter`: its inch
-// size, the inch sign '"' and its DN text, e.g. "2 1/2\" (DN 65)". A diameter equal to a bound takes that
-// bound's row (16 mm gives 1/2"). A diameter that is not above zero gives "0"; one above the last bound
-// (155.4 mm) gives the empty text. Never fails.
+// The standard size chosen for a diameter: the first row whose bound is at least it, so that a diameter
+// equal to a bound takes that bound's row. nullptr for a diameter that is not above 0 (NaN included) or is
+// above the last bound (155.4 mm).
+//   ChosenStandardSize(60.79788f) -> the row of 2 1/2" (DN 65)    ChosenStandardSize(16) -> 1/2" (DN 15)
+//   ChosenStandardSize(0) -> nullptr                              ChosenStandardSize(155.5f) -> nullptr
+const StandardPipeSize* ChosenStandardSize(float innerDiameter);
+
+// The text of a row as the user sees it: its inch size, the inch sign '"' and its DN text.
+//   PipeSizeText(StandardPipeSizes[9]) -> "2 1/2\" (DN 65)"
+std::string PipeSizeText(const StandardPipeSize& size);
+
+// Stores in `PipeSizeText` the text of the size ChosenStandardSize gives for `InnerDiameter`:
+//   60.79788 -> "2 1/2\" (DN 65)"    16 -> "1/2\" (DN 15)"
+// A diameter that is not above zero gives "0"; one above the last bound (155.4 mm) gives the empty text.
+// Never fails.
 void SelectStandardSize(PipeSizing& sizing);
 
 // Every text SelectStandardSize can store: "0", the fourteen sizes in order, and the empty text. For
 // whoever has to make room for them.
-const std::array<std::string_view, StandardPipeSizes.size() + 2>& PossiblePipeSizeTexts();
+std::vector<std::string> PossiblePipeSizeTexts();
 
 }  // namespace tesmiran

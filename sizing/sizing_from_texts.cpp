@@ -6,7 +6,7 @@
 namespace tesmiran {
 namespace {
 
-float ReadSingle(std::string_view text, std::string_view subject) {
+float ReadSingle(std::string_view text, Input subject) {
     return StoreSingle(ReadNumber(text, subject));
 }
 
@@ -14,9 +14,9 @@ float ReadSingle(std::string_view text, std::string_view subject) {
 
 void SizeFromTexts(PipeSizing& sizing, std::string_view flow, std::string_view length, std::string_view pressure) {
     sizing.PressureLoss = PermittedPressureLoss;
-    sizing.FreeAirFlow = ReadSingle(flow, inputs::FreeAirFlow);
-    sizing.PipeLength = ReadSingle(length, inputs::PipeLength);
-    sizing.InletPressure = ReadSingle(pressure, inputs::InletPressure);
+    sizing.FreeAirFlow = ReadSingle(flow, Input::FreeAirFlow);
+    sizing.PipeLength = ReadSingle(length, Input::PipeLength);
+    sizing.InletPressure = ReadSingle(pressure, Input::InletPressure);
     ComputeInnerDiameter(sizing);
     SelectStandardSize(sizing);
 }

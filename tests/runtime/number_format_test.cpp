@@ -10,8 +10,8 @@ namespace tesmiran {
 namespace {
 
 struct FormatCase {
-    float value;
-    const char* expected;
+    float Value;
+    const char* Expected;
 };
 
 const FormatCase kCases[] = {
@@ -37,7 +37,7 @@ const FormatCase kCases[] = {
 
 TEST(FormatOneDecimal, ShowsOneDigitAfterThePointRoundedFromTheExactValue) {
     for (const FormatCase& c : kCases) {
-        EXPECT_EQ(FormatOneDecimal(c.value, '.'), c.expected) << "single " << c.value;
+        EXPECT_EQ(FormatOneDecimal(c.Value, '.'), c.Expected) << "single " << c.Value;
     }
 }
 

@@ -13,8 +13,8 @@ namespace tesmiran {
 namespace {
 
 struct AcceptedCase {
-    const char* text;
-    double value;
+    const char* Text;
+    double Value;
 };
 
 const AcceptedCase kAccepted[] = {
@@ -47,16 +47,16 @@ const AcceptedCase kAccepted[] = {
 TEST(ReadNumber, AcceptsNumbersWrittenEitherWay) {
     for (const AcceptedCase& c : kAccepted) {
         double value = 0.0;
-        ASSERT_NO_THROW(value = ReadNumber(c.text)) << "text \"" << c.text << "\"";
+        ASSERT_NO_THROW(value = ReadNumber(c.Text)) << "text \"" << c.Text << "\"";
         // Bits, not a tolerance: the reading is exact, and the sign of a zero counts.
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.value))
-            << "text \"" << c.text << "\" read as " << value;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.Value))
+            << "text \"" << c.Text << "\" read as " << value;
     }
 }
 
 struct RejectedCase {
-    const char* text;
-    ErrorNumber number;
+    const char* Text;
+    ErrorNumber Number;
 };
 
 const RejectedCase kRejected[] = {
@@ -97,12 +97,12 @@ const RejectedCase kRejected[] = {
 TEST(ReadNumber, RejectsEverythingElseWithTheKindOfErrorAndTheSubject) {
     for (const RejectedCase& c : kRejected) {
         try {
-            const double value = ReadNumber(c.text, "PipeLength");
-            ADD_FAILURE() << "text \"" << c.text << "\" was read as " << value;
+            const double value = ReadNumber(c.Text, Input::PipeLength);
+            ADD_FAILURE() << "text \"" << c.Text << "\" was read as " << value;
         } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), c.number) << "text \"" << c.text << "\"";
-            EXPECT_EQ(error.subject(), "PipeLength");
-            EXPECT_FALSE(error.description().empty());
+            EXPECT_EQ(error.Number(), c.Number) << "text \"" << c.Text << "\"";
+            EXPECT_EQ(error.Subject(), Input::PipeLength);
+            EXPECT_STRNE(error.what(), "");
         }
     }
 }
@@ -113,16 +113,26 @@ TEST(ReadNumber, ReadsAVeryLongTextExactly) {
     EXPECT_EQ(ReadNumber(text), 1.0 / 9.0);
 }
 
-TEST(ReadNumber, ErrorsSayWhetherTheFieldWasEmpty) {
-    auto descriptionOf = [](const char* text) {
-        try {
-            ReadNumber(text);
-        } catch (const RuntimeError& error) {
-            return error.description();
-        }
-        return std::string();
+TEST(ReadNumber, ErrorsSayWhatIsWrongAndWhatToTypeInstead) {
+    struct Case {
+        const char* Text;
+        const char* Description;  // written out here, as the user reads it
     };
-    EXPECT_NE(descriptionOf(" "), descriptionOf("x"));
+    const Case cases[] = {
+        {"", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {" \t", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},  // blanks alone are no value either
+        {"x", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {"7,5,1", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {"1e400", "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın."},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadNumber(c.Text, Input::FreeAirFlow);
+            ADD_FAILURE() << "text \"" << c.Text << "\" was read";
+        } catch (const RuntimeError& error) {
+            EXPECT_STREQ(error.what(), c.Description) << "text \"" << c.Text << "\"";
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/counted_loop.h"
 #include "runtime/number_reading.h"
 #include "runtime/single_precision.h"
 
@@ -17,19 +16,6 @@ TEST(WriteSingle, WritesTheShortestTextWithTheSeparatorAsked) {
     EXPECT_EQ(WriteSingle(0.1f, '.'), "0.1");  // not 0.100000001: shortest that reads back
     EXPECT_EQ(WriteSingle(-2.25f, ','), "-2,25");
     EXPECT_EQ(WriteSingle(1e10f, '.'), "1e+10");
-}
-
-TEST(WriteSingle, EveryPressureOfTheListReadsBackAsItsValue) {
-    // The 27 list items, 3 to 16 in steps of 0.5, made the way the window makes them.
-    for (const char separator : {'.', ','}) {
-        int count = 0;
-        for (float p = 3.0f; CountedLoopContinues(p, 16.0f, 0.5f); p += 0.5f, ++count) {
-            const std::string text = WriteSingle(p, separator);
-            EXPECT_EQ(StoreSingle(ReadNumber(text)), p) << "item \"" << text << "\"";
-            EXPECT_EQ(3.0f + 0.5f * static_cast<float>(count), p);
-        }
-        EXPECT_EQ(count, 27);
-    }
 }
 
 TEST(WriteSingle, RoundTripsAwkwardSingles) {

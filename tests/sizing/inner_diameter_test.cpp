@@ -41,81 +41,87 @@ TEST(PipeSizing, StartsEmpty) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(PermittedPressureLoss), 0x3DCCCCCDu);
 }
 
+// The worked examples, with the bits of the stored single and the standard size, from
+// tests/tools/reference_sizing.py (an independent calculation; rerun it with
+// `python3 tests/tools/reference_sizing.py` after a change to the rule).
 struct WorkedExample {
-    float flow, length, pressure;
-    const char* diameter;   // as the worked examples give it, seven digits
-    std::uint32_t bits;     // the stored single, from a separate double-precision calculation in Python
+    float Flow, Length, Pressure;
+    const char* Diameter;  // as the worked examples give it, seven digits
+    std::uint32_t Bits;    // the stored single
+    const char* Size;
 };
 
 const WorkedExample kWorkedExamples[] = {
-    WorkedExample{10, 100, 7, "60.79788", 0x42733107},
-    WorkedExample{1, 50, 6, "23.28476", 0x41BA4731},
-    WorkedExample{0.5f, 20, 8, "14.16168", 0x41629643},
-    WorkedExample{30, 300, 7, "113.7228", 0x42E37213},
-    WorkedExample{20, 200, 16, "76.50171", 0x429900E0},
-    WorkedExample{100, 1000, 3, "267.5986", 0x4385CC9E},
+    WorkedExample{10, 100, 7, "60.79788", 0x42733107, "2 1/2\" (DN 65)"},
+    WorkedExample{1, 50, 6, "23.28476", 0x41BA4731, "1\" (DN 25)"},
+    WorkedExample{0.5f, 20, 8, "14.16168", 0x41629643, "1/2\" (DN 15)"},
+    WorkedExample{30, 300, 7, "113.7228", 0x42E37213, "5\" (DN 125)"},
+    WorkedExample{20, 200, 16, "76.50171", 0x429900E0, "3\" (DN 80)"},
+    WorkedExample{100, 1000, 3, "267.5986", 0x4385CC9E, ""},  // above the largest size
 };
 
-TEST(ComputeInnerDiameter, GivesTheWorkedExamplesToTheBit) {
+TEST(ComputeInnerDiameter, GivesTheWorkedExamplesToTheBitAndTheirSizes) {
     for (const WorkedExample& c : kWorkedExamples) {
-        SCOPED_TRACE(testing::Message() << "Q " << c.flow << ", L " << c.length << ", p " << c.pressure);
-        PipeSizing sizing = Inputs(c.flow, c.length, c.pressure);
+        SCOPED_TRACE(testing::Message() << "Q " << c.Flow << ", L " << c.Length << ", p " << c.Pressure);
+        PipeSizing sizing = Inputs(c.Flow, c.Length, c.Pressure);
         ASSERT_NO_THROW(ComputeInnerDiameter(sizing));
-        EXPECT_EQ(SevenDigits(sizing.InnerDiameter), c.diameter);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(sizing.InnerDiameter), c.bits);
+        EXPECT_EQ(SevenDigits(sizing.InnerDiameter), c.Diameter);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(sizing.InnerDiameter), c.Bits);
+        SelectStandardSize(sizing);
+        EXPECT_EQ(sizing.PipeSizeText, c.Size);
     }
 }
 
 // A case that ends in 0 or in an error; `number` 0 means no error.
 struct BoundaryCase {
-    const char* why;
-    float flow, length, pressure;
-    int number;
-    const char* subject;
+    const char* Why;
+    float Flow, Length, Pressure;
+    int Number;
+    Input Subject;
 };
 
 void ExpectBoundary(const BoundaryCase& c) {
-    PipeSizing sizing = Inputs(c.flow, c.length, c.pressure);
+    PipeSizing sizing = Inputs(c.Flow, c.Length, c.Pressure);
     constexpr float kEarlier = 42.0f;  // a diameter from an earlier calculation
     sizing.InnerDiameter = kEarlier;
-    if (c.number == 0) {
-        ASSERT_NO_THROW(ComputeInnerDiameter(sizing)) << c.why;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(sizing.InnerDiameter), 0u) << c.why << ": a positive zero";
+    if (c.Number == 0) {
+        ASSERT_NO_THROW(ComputeInnerDiameter(sizing)) << c.Why;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(sizing.InnerDiameter), 0u) << c.Why << ": a positive zero";
         return;
     }
     try {
         ComputeInnerDiameter(sizing);
-        ADD_FAILURE() << c.why << ": no error, diameter " << sizing.InnerDiameter;
+        ADD_FAILURE() << c.Why << ": no error, diameter " << sizing.InnerDiameter;
     } catch (const RuntimeError& error) {
-        EXPECT_EQ(static_cast<int>(error.number()), c.number) << c.why;
-        EXPECT_EQ(error.subject(), c.subject) << c.why;
+        EXPECT_EQ(static_cast<int>(error.Number()), c.Number) << c.Why;
+        EXPECT_EQ(error.Subject(), c.Subject) << c.Why;
     }
-    EXPECT_EQ(sizing.InnerDiameter, kEarlier) << c.why << ": the error leaves the diameter as it was";
+    EXPECT_EQ(sizing.InnerDiameter, kEarlier) << c.Why << ": the error leaves the diameter as it was";
 }
 
 constexpr int kInvalid = static_cast<int>(ErrorNumber::InvalidArgument);
 constexpr int kFloatingPoint = static_cast<int>(ErrorNumber::FloatingPoint);
 
 const BoundaryCase kBoundaries[] = {
-    BoundaryCase{"no pressure", 10, 100, 0, 0, ""},
-    BoundaryCase{"negative zero pressure", 10, 100, -0.0f, 0, ""},
-    BoundaryCase{"pressure is tested before the negative flow", -5, 100, -3, 0, ""},
-    BoundaryCase{"NaN pressure is not above zero", -5, 100, kNaN, 0, ""},
-    BoundaryCase{"negative overflowed pressure", kInfinity, kInfinity, -kInfinity, 0, ""},
-    BoundaryCase{"no flow", 0, 100, 7, 0, ""},
-    BoundaryCase{"no length", 5, 0, 7, 0, ""},
-    BoundaryCase{"no flow, negative length: a negative zero", 0, -100, 7, 0, ""},
-    BoundaryCase{"negative zero flow", -0.0f, 100, 7, 0, ""},
-    BoundaryCase{"negative flow fails before the length is used", -5, 0, 7, kInvalid, "FreeAirFlow"},
-    BoundaryCase{"tiny negative flow", -1e-45f, 100, 7, kInvalid, "FreeAirFlow"},
-    BoundaryCase{"negative length", 5, -100, 7, kInvalid, "PipeLength"},
-    BoundaryCase{"overflowed pressure", 10, 100, kInfinity, kFloatingPoint, "InletPressure"},
-    BoundaryCase{"overflowed flow", kInfinity, 100, 7, kFloatingPoint, "FreeAirFlow"},
-    BoundaryCase{"overflowed negative flow", -kInfinity, 100, 7, kFloatingPoint, "FreeAirFlow"},
-    BoundaryCase{"overflowed length", 10, kInfinity, 7, kFloatingPoint, "PipeLength"},
-    BoundaryCase{"overflowed length, no flow", 0, kInfinity, 7, kFloatingPoint, "PipeLength"},
-    BoundaryCase{"overflowed length and pressure", 10, kInfinity, kInfinity, kFloatingPoint, "InletPressure"},
-    BoundaryCase{"overflowed length, no pressure", 10, kInfinity, 0, 0, ""},
+    BoundaryCase{"no pressure", 10, 100, 0, 0, Input::None},
+    BoundaryCase{"negative zero pressure", 10, 100, -0.0f, 0, Input::None},
+    BoundaryCase{"pressure is tested before the negative flow", -5, 100, -3, 0, Input::None},
+    BoundaryCase{"NaN pressure is not above zero", -5, 100, kNaN, 0, Input::None},
+    BoundaryCase{"negative overflowed pressure", kInfinity, kInfinity, -kInfinity, 0, Input::None},
+    BoundaryCase{"no flow", 0, 100, 7, 0, Input::None},
+    BoundaryCase{"no length", 5, 0, 7, 0, Input::None},
+    BoundaryCase{"no flow, negative length: a negative zero", 0, -100, 7, 0, Input::None},
+    BoundaryCase{"negative zero flow", -0.0f, 100, 7, 0, Input::None},
+    BoundaryCase{"negative flow fails before the length is used", -5, 0, 7, kInvalid, Input::FreeAirFlow},
+    BoundaryCase{"tiny negative flow", -1e-45f, 100, 7, kInvalid, Input::FreeAirFlow},
+    BoundaryCase{"negative length", 5, -100, 7, kInvalid, Input::PipeLength},
+    BoundaryCase{"overflowed pressure", 10, 100, kInfinity, kFloatingPoint, Input::InletPressure},
+    BoundaryCase{"overflowed flow", kInfinity, 100, 7, kFloatingPoint, Input::FreeAirFlow},
+    BoundaryCase{"overflowed negative flow", -kInfinity, 100, 7, kFloatingPoint, Input::FreeAirFlow},
+    BoundaryCase{"overflowed length", 10, kInfinity, 7, kFloatingPoint, Input::PipeLength},
+    BoundaryCase{"overflowed length, no flow", 0, kInfinity, 7, kFloatingPoint, Input::PipeLength},
+    BoundaryCase{"overflowed length and pressure", 10, kInfinity, kInfinity, kFloatingPoint, Input::InletPressure},
+    BoundaryCase{"overflowed length, no pressure", 10, kInfinity, 0, 0, Input::None},
 };
 
 TEST(ComputeInnerDiameter, GivesZeroOrAnErrorAtTheBoundaries) {

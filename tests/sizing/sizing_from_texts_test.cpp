@@ -20,24 +20,24 @@ TEST(SizeFromTexts, ReadsTheTextsAndGivesBothResults) {
 
 TEST(SizeFromTexts, NamesTheFirstInputThatFailsAndLeavesTheResults) {
     struct Case {
-        const char *flow, *length, *pressure;
-        const char* subject;
+        const char *Flow, *Length, *Pressure;
+        Input Subject;
     };
     const Case cases[] = {
-        {"x", "y", "z", "FreeAirFlow"},  // read in order: the flow is reported first
-        {"10", "", "7", "PipeLength"},
-        {"10", "100", "1e39", "InletPressure"},  // stored as an infinity: the floating-point error
-        {"-5", "100", "7", "FreeAirFlow"},
+        {"x", "y", "z", Input::FreeAirFlow},  // read in order: the flow is reported first
+        {"10", "", "7", Input::PipeLength},
+        {"10", "100", "1e39", Input::InletPressure},  // stored as an infinity: the floating-point error
+        {"-5", "100", "7", Input::FreeAirFlow},
     };
     for (const Case& c : cases) {
         PipeSizing sizing;
         sizing.InnerDiameter = 23.28476f;
         sizing.PipeSizeText = "1\" (DN 25)";
         try {
-            SizeFromTexts(sizing, c.flow, c.length, c.pressure);
-            ADD_FAILURE() << c.flow << ", " << c.length << ", " << c.pressure << " gave no error";
+            SizeFromTexts(sizing, c.Flow, c.Length, c.Pressure);
+            ADD_FAILURE() << c.Flow << ", " << c.Length << ", " << c.Pressure << " gave no error";
         } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.subject(), c.subject);
+            EXPECT_EQ(error.Subject(), c.Subject);
         }
         EXPECT_EQ(sizing.InnerDiameter, 23.28476f);
         EXPECT_EQ(sizing.PipeSizeText, "1\" (DN 25)");

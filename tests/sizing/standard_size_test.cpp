@@ -18,6 +18,7 @@ std::string SizeFor(float diameter) {
 }
 
 // The fourteen texts as the user sees them, written out rather than built from the table under test.
+// (The worked examples' sizes are checked with their diameters, in inner_diameter_test.cpp.)
 const char* const kRowTexts[14] = {
     "1/8\" (DN 6)",   "1/4\" (DN 8)",   "3/8\" (DN 10)",  "1/2\" (DN 15)",   "3/4\" (DN 20)",
     "1\" (DN 25)",    "1 1/4\" (DN 32)", "1 1/2\" (DN 40)", "2\" (DN 50)",    "2 1/2\" (DN 65)",
@@ -28,7 +29,8 @@ const float kBounds[14] = {6.2f, 8.8f, 12.5f, 16, 21.6f, 27.2f, 35.9f, 41.8f, 53
 TEST(StandardPipeSizes, HoldsTheFourteenBoundsInAscendingOrder) {
     ASSERT_EQ(StandardPipeSizes.size(), 14u);
     for (std::size_t i = 0; i < StandardPipeSizes.size(); ++i) {
-        EXPECT_EQ(StandardPipeSizes[i].upperBound, kBounds[i]) << "row " << i + 1;
+        EXPECT_EQ(StandardPipeSizes[i].UpperBound, kBounds[i]) << "row " << i + 1;
+        EXPECT_EQ(PipeSizeText(StandardPipeSizes[i]), kRowTexts[i]) << "row " << i + 1;
     }
     EXPECT_EQ(kBounds[0], 6.19999981f);
     EXPECT_EQ(kBounds[13], 155.399994f);
@@ -38,18 +40,12 @@ TEST(SelectStandardSize, ABoundTakesItsOwnRowAndTheNextSingleAboveTakesTheNext) 
     for (int i = 0; i < 14; ++i) {
         const float bound = kBounds[i];
         EXPECT_EQ(SizeFor(bound), kRowTexts[i]) << "at the bound " << bound;
+        EXPECT_EQ(ChosenStandardSize(bound), &StandardPipeSizes[i]) << "at the bound " << bound;
         const float above = std::nextafter(bound, std::numeric_limits<float>::infinity());
         EXPECT_EQ(SizeFor(above), i < 13 ? kRowTexts[i + 1] : "") << "just above " << bound;
+        EXPECT_EQ(ChosenStandardSize(above), i < 13 ? &StandardPipeSizes[i + 1] : nullptr)
+            << "just above " << bound;
     }
-}
-
-TEST(SelectStandardSize, GivesTheRowsOfTheWorkedExamples) {
-    EXPECT_EQ(SizeFor(60.79788f), "2 1/2\" (DN 65)");
-    EXPECT_EQ(SizeFor(23.28476f), "1\" (DN 25)");
-    EXPECT_EQ(SizeFor(14.16168f), "1/2\" (DN 15)");
-    EXPECT_EQ(SizeFor(113.7228f), "5\" (DN 125)");
-    EXPECT_EQ(SizeFor(76.50171f), "3\" (DN 80)");
-    EXPECT_EQ(SizeFor(267.5986f), "");
 }
 
 TEST(SelectStandardSize, HasTextsBeyondTheTable) {
@@ -61,8 +57,16 @@ TEST(SelectStandardSize, HasTextsBeyondTheTable) {
     EXPECT_EQ(SizeFor(std::numeric_limits<float>::infinity()), "");
 }
 
+TEST(ChosenStandardSize, IsNoneWithoutAPositiveDiameterOrAboveTheLargestSize) {
+    for (const float diameter : {0.0f, -0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), 155.5f,
+                                 std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(ChosenStandardSize(diameter), nullptr) << diameter;
+    }
+    EXPECT_EQ(ChosenStandardSize(std::numeric_limits<float>::denorm_min()), &StandardPipeSizes.front());
+}
+
 TEST(PossiblePipeSizeTexts, AreTheSixteenResults) {
-    const auto& texts = PossiblePipeSizeTexts();
+    const auto texts = PossiblePipeSizeTexts();
     ASSERT_EQ(texts.size(), 16u);
     EXPECT_EQ(texts.front(), "0");
     for (int i = 0; i < 14; ++i) EXPECT_EQ(texts[i + 1], kRowTexts[i]);

@@ -22,29 +22,40 @@ namespace {
 // A generator of our own (xorshift64*), so that every platform draws the same numbers.
 class Draw {
 public:
-    std::uint64_t next() {
+    std::uint64_t Next() {
         state_ ^= state_ >> 12;
         state_ ^= state_ << 25;
         state_ ^= state_ >> 27;
         return state_ * 0x2545F4914F6CDD1Dull;
     }
     // Any finite single, by its bits.
-    float anySingle() {
+    float AnySingle() {
         float value;
         do {
-            value = std::bit_cast<float>(static_cast<std::uint32_t>(next()));
+            value = std::bit_cast<float>(static_cast<std::uint32_t>(Next()));
         } while (!(value == value) || value - value != 0.0f);
         return value;
     }
     // A single between `least` and `most`, from 24 random bits.
-    float between(float least, float most) {
-        const float unit = static_cast<float>(next() >> 40) / 16777216.0f;
+    float Between(float least, float most) {
+        const float unit = static_cast<float>(Next() >> 40) / 16777216.0f;
         return least + (most - least) * unit;
     }
 
 private:
     std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
+
+// The input an error names, as earlier builds printed it, so that their outputs stay comparable.
+const char* SubjectName(tesmiran::Input subject) {
+    switch (subject) {
+        case tesmiran::Input::FreeAirFlow: return "FreeAirFlow";
+        case tesmiran::Input::PipeLength: return "PipeLength";
+        case tesmiran::Input::InletPressure: return "InletPressure";
+        case tesmiran::Input::None: break;
+    }
+    return "";
+}
 
 void PrintSizing(float flow, float length, float pressure) {
     tesmiran::PipeSizing sizing;
@@ -60,7 +71,7 @@ void PrintSizing(float flow, float length, float pressure) {
         std::printf("%08" PRIx32 " %s %s\n", std::bit_cast<std::uint32_t>(sizing.InnerDiameter),
                     tesmiran::FormatOneDecimal(sizing.InnerDiameter, '.').c_str(), sizing.PipeSizeText.c_str());
     } catch (const tesmiran::RuntimeError& error) {
-        std::printf("error %d %s\n", static_cast<int>(error.number()), error.subject().c_str());
+        std::printf("error %d %s\n", static_cast<int>(error.Number()), SubjectName(error.Subject()));
     }
 }
 
@@ -69,7 +80,7 @@ void PrintReading(const std::string& text) {
         const double value = tesmiran::ReadNumber(text);
         std::printf("read \"%s\" %016" PRIx64 "\n", text.c_str(), std::bit_cast<std::uint64_t>(value));
     } catch (const tesmiran::RuntimeError& error) {
-        std::printf("read \"%s\" error %d\n", text.c_str(), static_cast<int>(error.number()));
+        std::printf("read \"%s\" error %d\n", text.c_str(), static_cast<int>(error.Number()));
     }
 }
 
@@ -80,19 +91,19 @@ int main(int argc, char* argv[]) {
     Draw draw;
     for (long i = 0; i < count; ++i) {
         if (i % 4 == 0) {
-            PrintSizing(draw.anySingle(), draw.anySingle(), draw.anySingle());
+            PrintSizing(draw.AnySingle(), draw.AnySingle(), draw.AnySingle());
         } else {
-            PrintSizing(draw.between(0.0f, 200.0f), draw.between(0.0f, 3000.0f), draw.between(0.0f, 16.0f));
+            PrintSizing(draw.Between(0.0f, 200.0f), draw.Between(0.0f, 3000.0f), draw.Between(0.0f, 16.0f));
         }
     }
     for (long i = 0; i < count / 10; ++i) {
-        const float value = draw.anySingle();
+        const float value = draw.AnySingle();
         const std::string written = tesmiran::WriteSingle(value, ',');
         std::printf("write %08" PRIx32 " %s %s\n", std::bit_cast<std::uint32_t>(value), written.c_str(),
                     tesmiran::FormatOneDecimal(value, ',').c_str());
         PrintReading(written);
-        PrintReading(std::to_string(draw.next() % 100000) + "," + std::to_string(draw.next() % 1000000) + "e" +
-                     std::to_string(static_cast<int>(draw.next() % 90) - 45));
+        PrintReading(std::to_string(draw.Next() % 100000) + "," + std::to_string(draw.Next() % 1000000) + "e" +
+                     std::to_string(static_cast<int>(draw.Next() % 90) - 45));
     }
     return 0;
 }
