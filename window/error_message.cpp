@@ -16,23 +16,28 @@ QString ShowableTyped(const QString& typed) {
         shown = shown.left(kTypedShownAtMost) + QStringLiteral("…");
     }
     for (QChar& c : shown) {
-        // Control characters (line breaks among them) would break or hide the line they stand in.
-        if (!c.isPrint() && !c.isSurrogate()) c = QChar::ReplacementCharacter;
+        // A pasted tab or line break shows as the blank it stands for; other control characters would break
+        // or hide the line they stand in.
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f') {
+            c = u' ';
+        } else if (!c.isPrint() && !c.isSurrogate()) {
+            c = QChar::ReplacementCharacter;
+        }
     }
     return shown;
 }
 
 }  // namespace
 
-QString ComposeErrorMessage(const RuntimeError& error, const QString& inputCaption, const QString& typed) {
+QString ComposeErrorMessage(const RuntimeError& error, const QString& inputName, const QString& typed) {
     QStringList paragraphs;
-    if (!inputCaption.isEmpty()) {
+    if (!inputName.isEmpty()) {
         const QString shown = ShowableTyped(typed);
-        paragraphs << (shown.isEmpty() ? inputCaption
-                                       : QStringLiteral("%1: “%2”").arg(inputCaption, shown));
+        paragraphs << (shown.isEmpty() ? inputName
+                                       : QStringLiteral("%1: “%2”").arg(inputName, shown));
     }
-    paragraphs << QString::fromStdString(error.description());
-    paragraphs << QStringLiteral("Hata numarası: %1").arg(static_cast<int>(error.number()));
+    paragraphs << QString::fromUtf8(error.what());
+    paragraphs << QStringLiteral("Hata numarası: %1").arg(static_cast<int>(error.Number()));
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 

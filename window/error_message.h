@@ -7,14 +7,14 @@ namespace tesmiran {
 class RuntimeError;
 
 // The Turkish text of the message for an error that ended a handler. When the error is about an input,
-// `inputCaption` names it ("Serbest Hava Debisi") and `typed` is what the input held; both are empty
-// otherwise. The typed text is shown, never interpreted, shortened when long, with characters that
-// cannot be shown replaced:
+// `inputName` names it ("Serbest Hava Debisi") and `typed` is what the input held; both are empty
+// otherwise. The typed text is shown, never interpreted, shortened when long, a tab or line break in it
+// as a blank and other characters that cannot be shown replaced:
 //   Serbest Hava Debisi: “12abc”
 //
-//   Bu bir sayı değil. Bir sayı yazın, örneğin 7,5 ya da 7.5.
+//   Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.
 //
 //   Hata numarası: 3
-QString ComposeErrorMessage(const RuntimeError& error, const QString& inputCaption, const QString& typed);
+QString ComposeErrorMessage(const RuntimeError& error, const QString& inputName, const QString& typed);
 
 }  // namespace tesmiran

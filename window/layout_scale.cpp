@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -30,11 +29,11 @@ QList<QWidget*> Controls(const QWidget& form) {
 }
 
 // The size a control needs to show its caption whole (an invalid dimension where it needs nothing).
-QSize NeededSize(const QWidget& control) {
+QSize NeededSize(const QWidget& control, const QStringList& textsToFit) {
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         QSize needed = label->text().isEmpty() ? QSize(0, label->fontMetrics().height()) : label->sizeHint();
         const int frame = 2 * label->frameWidth();
-        for (const QString& text : control.property("tesmiranFitTexts").toStringList()) {
+        for (const QString& text : textsToFit) {
             needed = needed.expandedTo(QSize(label->fontMetrics().horizontalAdvance(text) + frame + 2,
                                              label->fontMetrics().height() + frame));
         }
@@ -53,10 +52,10 @@ int Scaled(int pixels, double factor) { return static_cast<int>(std::lround(pixe
 
 }  // namespace
 
-double RequiredLayoutScale(const QWidget& form) {
+double RequiredLayoutScale(const QWidget& form, const QHash<const QWidget*, QStringList>& textsToFit) {
     double factor = 1.0;
     for (const QWidget* control : Controls(form)) {
-        const QSize needed = NeededSize(*control);
+        const QSize needed = NeededSize(*control, textsToFit.value(control));
         const QSize has = control->size();
         // One pixel more than the ratio, since scaled edges are rounded to whole pixels.
         if (needed.width() > 0 && has.width() > 0) {

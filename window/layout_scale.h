@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
+
 class QWidget;
 
 namespace tesmiran {
@@ -9,9 +12,8 @@ namespace tesmiran {
 
 // The smallest factor, 1 or more, at which every caption of `form`'s controls (and of the controls in its
 // group boxes) fits its rectangle with the widget's own font, every input is tall enough for its text,
-// and each extra text a control has to show (the results) fits too. Extra texts are given per control
-// as the dynamic property "tesmiranFitTexts" (a QStringList).
-double RequiredLayoutScale(const QWidget& form);
+// and each text a label has yet to show (the results, given per label in `textsToFit`) fits too.
+double RequiredLayoutScale(const QWidget& form, const QHash<const QWidget*, QStringList>& textsToFit = {});
 
 // Scales the geometry of every control and the fixed size of `form` by `factor`. Edges are scaled, not
 // sizes, so that controls that do not overlap at 1 do not overlap at any factor.

@@ -1,18 +1,49 @@
 #include "window/result_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
 namespace tesmiran {
+namespace {
 
-bool ResultLabel::textFits() const {
+// What assistive technology sees of a result: static text whose name is the result itself.
+class AccessibleResult : public QAccessibleWidget {
+public:
+    explicit AccessibleResult(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessibleResultFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(ResultLabel::staticMetaObject.className()) && object->isWidgetType()) {
+        return new AccessibleResult(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleResultFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+bool ResultLabel::TextFits() const {
     return fontMetrics().horizontalAdvance(text()) + 2 * margin() <= contentsRect().width();
 }
 
 bool ResultLabel::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !textFits()) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && !TextFits()) {
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
         return true;
     }
@@ -20,7 +51,7 @@ bool ResultLabel::event(QEvent* event) {
 }
 
 void ResultLabel::paintEvent(QPaintEvent* event) {
-    if (textFits()) {
+    if (TextFits()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -1,48 +1,48 @@
-#include "form1_behaviour_test.h"
+// What the window does: the pressure list it fills on loading, and a press of "Hesapla".
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QtTest>
-#include <vector>
 
-#include "window/main_window.h"
+#include "recorded_form.h"
+#include "runtime/runtime_error.h"
 #include "window/result_label.h"
 
+Q_DECLARE_METATYPE(tesmiran::ErrorNumber)
+
 namespace tesmiran {
+
+class Form1BehaviourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void pressureListHoldsTheTwentySevenPressures_data();
+    void pressureListHoldsTheTwentySevenPressures();
+    void pressShowsTheResults_data();
+    void pressShowsTheResults();
+    void pressReportsTheErrorAndKeepsTheResults_data();
+    void pressReportsTheErrorAndKeepsTheResults();
+    void pickingAnItemIsTypingIt();
+    void pressingTwiceShowsTheSame();
+    void aRealClickOnTypedInputsShowsTheResult();
+    void errorMessageNamesTheInputAndShowsWhatWasTypedAsText();
+    void errorMessagesSayWhatToTypeInstead_data();
+    void errorMessagesSayWhatToTypeInstead();
+    void pastedTabsAndLineBreaksShowAsBlanks();
+    void aResultTooWideForItsLabelIsKeptWhole();
+};
+
 namespace {
 
 const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
-// The window with a recorder in place of the message box.
-class RecordedForm {
-public:
-    RecordedForm() {
-        form.setErrorPresenter([this](QWidget&, const ShownError& error) { errors.push_back(error); });
-    }
-
-    QLineEdit* text(const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QComboBox* combo() { return form.findChild<QComboBox*>(QStringLiteral("Combo2")); }
-    QLabel* label(const char* name) { return form.findChild<QLabel*>(QString::fromLatin1(name)); }
-    QString diameter() { return label("Label10")->text(); }
-    QString size() { return label("Label7")->text(); }
-
-    void enter(const QString& flow, const QString& length, const QString& pressure) {
-        text("Text1")->setText(flow);
-        text("Text2")->setText(length);
-        combo()->setEditText(pressure);
-    }
-    void press() { form.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }
-
-    Form1 form;
-    std::vector<ShownError> errors;
-};
-
 }  // namespace
-
-void Form1BehaviourTest::cleanup() { QLocale::setDefault(QLocale::c()); }
 
 void Form1BehaviourTest::pressureListHoldsTheTwentySevenPressures_data() {
     QTest::addColumn<QLocale>("locale");
@@ -56,7 +56,7 @@ void Form1BehaviourTest::pressureListHoldsTheTwentySevenPressures() {
     QFETCH(QString, secondItem);
     QLocale::setDefault(locale);
     RecordedForm window;
-    QComboBox* list = window.combo();
+    QComboBox* list = window.Combo();
     QCOMPARE(list->count(), 27);
     QCOMPARE(list->itemText(0), QStringLiteral("3"));
     QCOMPARE(list->itemText(1), secondItem);
@@ -69,53 +69,78 @@ void Form1BehaviourTest::pressureListHoldsTheTwentySevenPressures() {
     QVERIFY(window.errors.empty());
 }
 
-void Form1BehaviourTest::pressShowsTheResultsOrReportsTheError_data() {
+void Form1BehaviourTest::pressShowsTheResults_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("pressure");
-    QTest::addColumn<QString>("diameter");  // expected, or empty when the press fails
+    QTest::addColumn<QString>("diameter");
     QTest::addColumn<QString>("size");
-    QTest::addColumn<int>("errorNumber");    // 0 when the press succeeds
-    QTest::addColumn<QString>("focusedInput");
 
     const QLocale c = QLocale::c();
-    // Results from the worked examples, and a few from a separate calculation in Python.
-    QTest::newRow("10, 100, 7") << c << "10" << "100" << "7" << "60.8" << "2 1/2\" (DN 65)" << 0 << "";
-    QTest::newRow("10, 100, 7 in Turkish") << kTurkish << "10" << "100" << "7" << "60,8" << "2 1/2\" (DN 65)" << 0 << "";
-    QTest::newRow("1, 50, 6") << c << "1" << "50" << "6" << "23.3" << "1\" (DN 25)" << 0 << "";
-    QTest::newRow("0.5, 20, 8 with a comma") << c << "0,5" << "20" << "8" << "14.2" << "1/2\" (DN 15)" << 0 << "";
-    QTest::newRow("30, 300, 7") << c << "30" << "300" << "7" << "113.7" << "5\" (DN 125)" << 0 << "";
-    QTest::newRow("20, 200, 16") << c << "20" << "200" << "16" << "76.5" << "3\" (DN 80)" << 0 << "";
-    QTest::newRow("above the largest size") << c << "100" << "1000" << "3" << "267.6" << "" << 0 << "";
-    QTest::newRow("typed pressure 7,5") << kTurkish << "10" << "100" << "7,5" << "60,0" << "2 1/2\" (DN 65)" << 0 << "";
-    QTest::newRow("blanks around") << c << " 10 " << "\t100" << "16 " << "51.5" << "2\" (DN 50)" << 0 << "";
-    QTest::newRow("pressure 0") << c << "10" << "100" << "0" << "0.0" << "0" << 0 << "";
-    QTest::newRow("pressure 0 in Turkish") << kTurkish << "10" << "100" << "0" << "0,0" << "0" << 0 << "";
-    QTest::newRow("negative pressure hides a negative flow") << c << "-5" << "100" << "-3" << "0.0" << "0" << 0 << "";
-    QTest::newRow("no flow") << c << "0" << "100" << "7" << "0.0" << "0" << 0 << "";
-    QTest::newRow("no length") << c << "5" << "0" << "7" << "0.0" << "0" << 0 << "";
-
-    QTest::newRow("negative flow") << c << "-5" << "100" << "7" << "" << "" << 1 << "Text1";
-    QTest::newRow("negative length") << c << "5" << "-100" << "7" << "" << "" << 1 << "Text2";
-    QTest::newRow("empty flow") << c << "" << "100" << "7" << "" << "" << 3 << "Text1";
-    QTest::newRow("empty pressure") << c << "10" << "100" << "" << "" << "" << 3 << "Combo2";
-    QTest::newRow("leading number") << c << "12abc" << "100" << "7" << "" << "" << 3 << "Text1";
-    QTest::newRow("digit grouping") << kTurkish << "10" << "1.000,5" << "7" << "" << "" << 3 << "Text2";
-    QTest::newRow("markup") << c << "<b>5</b>" << "100" << "7" << "" << "" << 3 << "Text1";
-    QTest::newRow("pressure beyond the single range") << c << "10" << "100" << "1e39" << "" << "" << 2 << "Combo2";
-    QTest::newRow("flow beyond the double range") << c << "1e400" << "100" << "7" << "" << "" << 2 << "Text1";
-    QTest::newRow("length beyond the single range") << c << "10" << "1e39" << "7" << "" << "" << 2 << "Text2";
+    // The worked examples, and a few more from tests/tools/reference_sizing.py.
+    QTest::newRow("10, 100, 7") << c << "10" << "100" << "7" << "60.8" << "2 1/2\" (DN 65)";
+    QTest::newRow("10, 100, 7 in Turkish") << kTurkish << "10" << "100" << "7" << "60,8" << "2 1/2\" (DN 65)";
+    QTest::newRow("1, 50, 6") << c << "1" << "50" << "6" << "23.3" << "1\" (DN 25)";
+    QTest::newRow("0.5, 20, 8 with a comma") << c << "0,5" << "20" << "8" << "14.2" << "1/2\" (DN 15)";
+    QTest::newRow("30, 300, 7") << c << "30" << "300" << "7" << "113.7" << "5\" (DN 125)";
+    QTest::newRow("20, 200, 16") << c << "20" << "200" << "16" << "76.5" << "3\" (DN 80)";
+    QTest::newRow("above the largest size") << c << "100" << "1000" << "3" << "267.6" << "";
+    QTest::newRow("typed pressure 7,5") << kTurkish << "10" << "100" << "7,5" << "60,0" << "2 1/2\" (DN 65)";
+    QTest::newRow("blanks around") << c << " 10 " << "\t100" << "16 " << "51.5" << "2\" (DN 50)";
+    QTest::newRow("pressure 0") << c << "10" << "100" << "0" << "0.0" << "0";
+    QTest::newRow("pressure 0 in Turkish") << kTurkish << "10" << "100" << "0" << "0,0" << "0";
+    QTest::newRow("negative pressure hides a negative flow") << c << "-5" << "100" << "-3" << "0.0" << "0";
+    QTest::newRow("no flow") << c << "0" << "100" << "7" << "0.0" << "0";
+    QTest::newRow("no length") << c << "5" << "0" << "7" << "0.0" << "0";
 }
 
-void Form1BehaviourTest::pressShowsTheResultsOrReportsTheError() {
+void Form1BehaviourTest::pressShowsTheResults() {
     QFETCH(QLocale, locale);
     QFETCH(QString, flow);
     QFETCH(QString, length);
     QFETCH(QString, pressure);
     QFETCH(QString, diameter);
     QFETCH(QString, size);
-    QFETCH(int, errorNumber);
+    QLocale::setDefault(locale);
+    RecordedForm window;
+    window.Enter(flow, length, pressure);
+    window.Press();
+    QVERIFY(window.errors.empty());
+    QCOMPARE(window.Diameter(), diameter);
+    QCOMPARE(window.Size(), size);
+}
+
+void Form1BehaviourTest::pressReportsTheErrorAndKeepsTheResults_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<ErrorNumber>("error");
+    QTest::addColumn<QString>("focusedInput");
+
+    const QLocale c = QLocale::c();
+    QTest::newRow("negative flow") << c << "-5" << "100" << "7" << ErrorNumber::InvalidArgument << "Text1";
+    QTest::newRow("negative length") << c << "5" << "-100" << "7" << ErrorNumber::InvalidArgument << "Text2";
+    QTest::newRow("empty flow") << c << "" << "100" << "7" << ErrorNumber::NotANumber << "Text1";
+    QTest::newRow("empty pressure") << c << "10" << "100" << "" << ErrorNumber::NotANumber << "Combo2";
+    QTest::newRow("leading number") << c << "12abc" << "100" << "7" << ErrorNumber::NotANumber << "Text1";
+    QTest::newRow("digit grouping") << kTurkish << "10" << "1.000,5" << "7" << ErrorNumber::NotANumber << "Text2";
+    QTest::newRow("markup") << c << "<b>5</b>" << "100" << "7" << ErrorNumber::NotANumber << "Text1";
+    QTest::newRow("pressure beyond the single range") << c << "10" << "100" << "1e39" << ErrorNumber::FloatingPoint
+                                                      << "Combo2";
+    QTest::newRow("flow beyond the double range") << c << "1e400" << "100" << "7" << ErrorNumber::FloatingPoint
+                                                  << "Text1";
+    QTest::newRow("length beyond the single range") << c << "10" << "1e39" << "7" << ErrorNumber::FloatingPoint
+                                                    << "Text2";
+}
+
+void Form1BehaviourTest::pressReportsTheErrorAndKeepsTheResults() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, flow);
+    QFETCH(QString, length);
+    QFETCH(QString, pressure);
+    QFETCH(ErrorNumber, error);
     QFETCH(QString, focusedInput);
     QLocale::setDefault(locale);
     RecordedForm window;
@@ -123,26 +148,19 @@ void Form1BehaviourTest::pressShowsTheResultsOrReportsTheError() {
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
 
     // A first calculation leaves results that a failing press must not touch.
-    window.enter(QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("6"));
-    window.press();
-    const QString earlierDiameter = window.diameter();
-    const QString earlierSize = window.size();
+    window.Enter(QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("6"));
+    window.Press();
+    const QString earlierDiameter = window.Diameter();
+    const QString earlierSize = window.Size();
     QCOMPARE(earlierSize, QStringLiteral("1\" (DN 25)"));
 
-    window.enter(flow, length, pressure);
-    window.press();
-    if (errorNumber == 0) {
-        QVERIFY(window.errors.empty());
-        QCOMPARE(window.diameter(), diameter);
-        QCOMPARE(window.size(), size);
-        return;
-    }
+    window.Enter(flow, length, pressure);
+    window.Press();
     QCOMPARE(window.errors.size(), std::size_t{1});
-    QCOMPARE(window.errors.front().number, errorNumber);
-    QCOMPARE(window.diameter(), earlierDiameter);
-    QCOMPARE(window.size(), earlierSize);
-    QWidget* focused = QApplication::focusWidget();
-    if (qobject_cast<QComboBox*>(focused->parentWidget()) != nullptr) focused = focused->parentWidget();
+    QCOMPARE(window.errors.front().Number, static_cast<int>(error));
+    QCOMPARE(window.Diameter(), earlierDiameter);
+    QCOMPARE(window.Size(), earlierSize);
+    QWidget* focused = FocusedInput();
     QCOMPARE(focused->objectName(), focusedInput);
     // The text of the input is selected, ready to be typed over.
     auto* combo = qobject_cast<QComboBox*>(focused);
@@ -153,34 +171,34 @@ void Form1BehaviourTest::pressShowsTheResultsOrReportsTheError() {
 
 void Form1BehaviourTest::pickingAnItemIsTypingIt() {
     RecordedForm picked;
-    picked.enter(QStringLiteral("10"), QStringLiteral("100"), QString());
-    picked.combo()->setCurrentIndex(picked.combo()->findText(QStringLiteral("7")));
-    picked.press();
+    picked.Enter(QStringLiteral("10"), QStringLiteral("100"), QString());
+    picked.Combo()->setCurrentIndex(picked.Combo()->findText(QStringLiteral("7")));
+    picked.Press();
     RecordedForm typed;
-    typed.enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
-    typed.press();
-    QCOMPARE(picked.form.sizing().InletPressure, 7.0f);
-    QCOMPARE(picked.form.sizing().InnerDiameter, typed.form.sizing().InnerDiameter);
-    QCOMPARE(picked.diameter(), QStringLiteral("60.8"));
-    QCOMPARE(picked.size(), typed.size());
+    typed.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    typed.Press();
+    QCOMPARE(picked.form.Sizing().InletPressure, 7.0f);
+    QCOMPARE(picked.form.Sizing().InnerDiameter, typed.form.Sizing().InnerDiameter);
+    QCOMPARE(picked.Diameter(), QStringLiteral("60.8"));
+    QCOMPARE(picked.Size(), typed.Size());
     // Every item, picked, is read as the value it stands for.
-    for (int i = 0; i < picked.combo()->count(); ++i) {
-        picked.combo()->setCurrentIndex(i);
-        picked.press();
-        QCOMPARE(picked.form.sizing().InletPressure, 3.0f + 0.5f * static_cast<float>(i));
+    for (int i = 0; i < picked.Combo()->count(); ++i) {
+        picked.Combo()->setCurrentIndex(i);
+        picked.Press();
+        QCOMPARE(picked.form.Sizing().InletPressure, 3.0f + 0.5f * static_cast<float>(i));
     }
     QVERIFY(picked.errors.empty());
 }
 
 void Form1BehaviourTest::pressingTwiceShowsTheSame() {
     RecordedForm window;
-    window.enter(QStringLiteral("30"), QStringLiteral("300"), QStringLiteral("7"));
-    window.press();
-    const QString diameter = window.diameter();
-    const QString size = window.size();
-    window.press();
-    QCOMPARE(window.diameter(), diameter);
-    QCOMPARE(window.size(), size);
+    window.Enter(QStringLiteral("30"), QStringLiteral("300"), QStringLiteral("7"));
+    window.Press();
+    const QString diameter = window.Diameter();
+    const QString size = window.Size();
+    window.Press();
+    QCOMPARE(window.Diameter(), diameter);
+    QCOMPARE(window.Size(), size);
     QCOMPARE(diameter, QStringLiteral("113.7"));
 }
 
@@ -189,48 +207,89 @@ void Form1BehaviourTest::aRealClickOnTypedInputsShowsTheResult() {
     RecordedForm window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    QTest::keyClicks(window.text("Text1"), QStringLiteral("10"));
-    QTest::keyClick(window.text("Text1"), Qt::Key_Tab);
+    QTest::keyClicks(window.Text("Text1"), QStringLiteral("10"));
+    QTest::keyClick(window.Text("Text1"), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     QTest::mouseClick(window.form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QCOMPARE(window.diameter(), QStringLiteral("60,8"));
-    QCOMPARE(window.size(), QStringLiteral("2 1/2\" (DN 65)"));
+    QCOMPARE(window.Diameter(), QStringLiteral("60,8"));
+    QCOMPARE(window.Size(), QStringLiteral("2 1/2\" (DN 65)"));
 }
 
 void Form1BehaviourTest::errorMessageNamesTheInputAndShowsWhatWasTypedAsText() {
     RecordedForm window;
-    window.enter(QStringLiteral("<b>12abc</b>"), QStringLiteral("100"), QStringLiteral("7"));
-    window.press();
-    window.enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1e39"));
-    window.press();
-    window.enter(QString(), QStringLiteral("100"), QStringLiteral("7"));
-    window.press();
-    window.enter(QString(5000, QLatin1Char('9')) + QStringLiteral("x\n"), QStringLiteral("100"), QStringLiteral("7"));
-    window.press();
+    window.Enter(QStringLiteral("<b>12abc</b>"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("1e39"));
+    window.Press();
+    window.Enter(QString(), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    window.Enter(QString(5000, QLatin1Char('9')) + QStringLiteral("x\n"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
     QCOMPARE(window.errors.size(), std::size_t{4});
-    const QString notANumber = window.errors[0].text;
+    const QString notANumber = window.errors[0].Text;
     QVERIFY2(notANumber.contains(QStringLiteral("Serbest Hava Debisi")), qPrintable(notANumber));
     QVERIFY2(notANumber.contains(QStringLiteral("<b>12abc</b>")), qPrintable(notANumber));
-    QVERIFY2(window.errors[1].text.contains(QStringLiteral("Giriş Basıncı: “1e39”")), qPrintable(window.errors[1].text));
-    QVERIFY2(window.errors[2].text.startsWith(QStringLiteral("Serbest Hava Debisi\n")), qPrintable(window.errors[2].text));
+    QVERIFY2(window.errors[1].Text.contains(QStringLiteral("Giriş Basıncı: “1e39”")), qPrintable(window.errors[1].Text));
+    QVERIFY2(window.errors[2].Text.startsWith(QStringLiteral("Serbest Hava Debisi\n")), qPrintable(window.errors[2].Text));
     // A long paste is shortened, and what cannot be shown is not passed on.
-    QVERIFY(window.errors[3].text.size() < 400);
-    QVERIFY(!window.errors[3].text.contains(QLatin1Char('x')));
+    QVERIFY(window.errors[3].Text.size() < 400);
+    QVERIFY(!window.errors[3].Text.contains(QLatin1Char('x')));
     for (const ShownError& error : window.errors) {
-        QVERIFY(error.text.contains(QStringLiteral("Hata numarası: %1").arg(error.number)));
+        QVERIFY(error.Text.contains(QStringLiteral("Hata numarası: %1").arg(error.Number)));
     }
+}
+
+void Form1BehaviourTest::errorMessagesSayWhatToTypeInstead_data() {
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("negative flow") << "-5" << "100" << "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
+    QTest::newRow("negative length") << "5" << "-100" << "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
+    QTest::newRow("too large") << "1e39" << "100" << "Bu sayı çok büyük";
+    QTest::newRow("not a number") << "abc" << "100" << "Bu bir sayı değil: bir sayı yazın";
+}
+
+void Form1BehaviourTest::errorMessagesSayWhatToTypeInstead() {
+    QFETCH(QString, flow);
+    QFETCH(QString, length);
+    QFETCH(QString, says);
+    RecordedForm window;
+    window.Enter(flow, length, QStringLiteral("7"));
+    window.Press();
+    QCOMPARE(window.errors.size(), std::size_t{1});
+    QVERIFY2(window.errors.front().Text.contains(says), qPrintable(window.errors.front().Text));
+}
+
+void Form1BehaviourTest::pastedTabsAndLineBreaksShowAsBlanks() {
+    RecordedForm window;
+    QApplication::clipboard()->setText(QStringLiteral("1\t0\r\n5"));
+    for (QLineEdit* edit : {window.Text("Text1"), window.Text("Text2"), window.Combo()->lineEdit()}) {
+        edit->clear();
+        edit->paste();
+        QCOMPARE(edit->text(), QStringLiteral("1 0  5"));
+    }
+    window.Press();
+    QCOMPARE(window.errors.size(), std::size_t{1});
+    QVERIFY2(window.errors.front().Text.contains(QStringLiteral("“1 0  5”")), qPrintable(window.errors.front().Text));
+    // Set without typing or pasting, a break still shows as a blank in the message.
+    window.Enter(QStringLiteral("2\t3"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QVERIFY2(window.errors.back().Text.contains(QStringLiteral("“2 3”")), qPrintable(window.errors.back().Text));
 }
 
 void Form1BehaviourTest::aResultTooWideForItsLabelIsKeptWhole() {
     RecordedForm window;
-    window.enter(QStringLiteral("1e30"), QStringLiteral("1e30"), QStringLiteral("7"));
-    window.press();
+    window.Enter(QStringLiteral("1e30"), QStringLiteral("1e30"), QStringLiteral("7"));
+    window.Press();
     // From a separate calculation: the whole number, never a cut-off one that reads as another.
-    QCOMPARE(window.diameter(), QStringLiteral("1299835636970160128.0"));
-    QCOMPARE(window.size(), QString());
-    QVERIFY(!qobject_cast<ResultLabel*>(window.label("Label10"))->textFits());
+    QCOMPARE(window.Diameter(), QStringLiteral("1299835636970160128.0"));
+    QCOMPARE(window.Size(), QString());
+    QVERIFY(!qobject_cast<ResultLabel*>(window.Label("Label10"))->TextFits());
 }
 
 }  // namespace tesmiran
+
+QTEST_MAIN(tesmiran::Form1BehaviourTest)
+#include "form1_behaviour_test.moc"

@@ -1,18 +1,32 @@
-#include "form1_layout_test.h"
+// The window as it opens: its controls, where they stand, what they say and how the focus moves.
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
 
 #include "window/main_window.h"
 
 namespace tesmiran {
+
+class Form1LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlHasItsKindCaptionAndParent_data();
+    void controlHasItsKindCaptionAndParent();
+    void controlsKeepTheDesignedProportions();
+    void noTwoControlsOverlapAndEachIsInsideItsParent();
+    void everyCaptionAndResultFitsWithTheWidgetsOwnFont();
+    void fontsAndAlignment();
+    void windowHasAFixedSizeAndTitle();
+    void focusStartsInText1AndTabGoesThroughTheInputsToTheButton();
+    void creditLineNamesTheProgramAndVersion();
+};
+
 namespace {
 
 // The window as designed, in twips (1/1440 inch; 15 to the pixel at 96 DPI), written out here apart from
@@ -48,10 +62,13 @@ const DesignedControl kDesign[] = {
 constexpr int kClientWidthTwips = 6555;
 constexpr int kClientHeightTwips = 2505;
 
+// The caption as it reads on screen: an access key's '&' marks a letter, it is no letter itself.
+QString ShownCaption(QString text) { return text.remove(QLatin1Char('&')); }
+
 QString CaptionOf(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return ShownCaption(label->text());
     if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) return button->text();
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) return ShownCaption(button->text());
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
     return {};
@@ -133,13 +150,13 @@ void Form1LayoutTest::everyCaptionAndResultFitsWithTheWidgetsOwnFont() {
     for (QLabel* label : form.findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
         const QRect area = label->contentsRect();
-        QVERIFY2(metrics.horizontalAdvance(label->text()) <= area.width(), qPrintable(label->objectName()));
+        QVERIFY2(metrics.horizontalAdvance(ShownCaption(label->text())) <= area.width(), qPrintable(label->objectName()));
         QVERIFY2(metrics.height() <= area.height(), qPrintable(label->objectName()));
     }
     auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
     QVERIFY(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width());
     auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width());
+    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(ShownCaption(button->text())) < button->width());
     for (QWidget* input : {form.findChild<QWidget*>(QStringLiteral("Text1")),
                            form.findChild<QWidget*>(QStringLiteral("Text2")),
                            form.findChild<QWidget*>(QStringLiteral("Combo2"))}) {
@@ -202,52 +219,6 @@ void Form1LayoutTest::focusStartsInText1AndTabGoesThroughTheInputsToTheButton() 
     }
 }
 
-void Form1LayoutTest::enterAndEscapePressNothing() {
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-    auto* combo = form.findChild<QComboBox*>(QStringLiteral("Combo2"));
-    QVERIFY(!button->isDefault() && !button->autoDefault());
-    QSignalSpy presses(button, &QPushButton::clicked);
-    for (const char* name : {"Text1", "Text2"}) {
-        auto* input = form.findChild<QLineEdit*>(QString::fromLatin1(name));
-        input->setFocus();
-        QTest::keyClicks(input, QStringLiteral("5"));
-        QTest::keyClick(input, Qt::Key_Return);
-        QTest::keyClick(input, Qt::Key_Enter);
-        QTest::keyClick(input, Qt::Key_Escape);
-    }
-    combo->setFocus();
-    QTest::keyClicks(combo->lineEdit(), QStringLiteral("7,25"));
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
-    QCOMPARE(presses.count(), 0);
-    QCOMPARE(combo->count(), 27);  // Enter adds nothing to the list
-    QCOMPARE(combo->currentText(), QStringLiteral("7,25"));  // and nothing completes or changes the text
-    QVERIFY(combo->completer() == nullptr);
-    QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
-}
-
-void Form1LayoutTest::inputsAreNamedByTheirCaptionsForAssistiveTechnology() {
-    Form1 form;
-    form.show();
-    const std::pair<const char*, const char*> named[] = {
-        {"Text1", "Serbest Hava Debisi"}, {"Text2", "Efektif Boru Uzunluğu"}, {"Combo2", "Giriş Basıncı"}};
-    for (const auto& [input, caption] : named) {
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(QString::fromLatin1(input)));
-        QVERIFY(accessible != nullptr);
-        QVERIFY2(accessible->text(QAccessible::Name).contains(QString::fromUtf8(caption)),
-                 qPrintable(accessible->text(QAccessible::Name)));
-    }
-    for (const char* result : {"Label10", "Label7"}) {
-        auto* label = form.findChild<QLabel*>(QString::fromLatin1(result));
-        QVERIFY(label->accessibleName().isEmpty());  // the shown text is the name
-        QVERIFY(!label->accessibleDescription().isEmpty());
-    }
-}
-
 void Form1LayoutTest::creditLineNamesTheProgramAndVersion() {
     Form1 form;
     auto* credit = form.findChild<QLabel*>(QStringLiteral("Label13"));
@@ -257,3 +228,6 @@ void Form1LayoutTest::creditLineNamesTheProgramAndVersion() {
 }
 
 }  // namespace tesmiran
+
+QTEST_MAIN(tesmiran::Form1LayoutTest)
+#include "form1_layout_test.moc"

@@ -1,4 +1,4 @@
-#include "form1_stress_test.h"
+// Thousands of presses of "Hesapla" on random inputs, from ordinary numbers to pasted pages of text.
 
 #include <QComboBox>
 #include <QLabel>
@@ -7,16 +7,25 @@
 #include <QPushButton>
 #include <QtTest>
 #include <random>
-#include <unistd.h>
-#include <vector>
 
-#include "runtime/number_format.h"
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
+
 #include "runtime/runtime_error.h"
 #include "sizing/sizing_from_texts.h"
-#include "window/decimal_separator.h"
 #include "window/main_window.h"
+#include "window/number_texts.h"
 
 namespace tesmiran {
+
+class Form1StressTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPressShowsTheSizingOrReportsAnErrorAndMemoryStaysFlat();
+};
+
 namespace {
 
 constexpr int kPresses = 2500;
@@ -28,11 +37,16 @@ constexpr bool kMemoryHeldBack = true;
 constexpr bool kMemoryHeldBack = false;
 #endif
 
+// The resident memory of this process; 0 where it cannot be read (outside Linux), which skips the check.
 long ResidentKiB() {
+#ifndef Q_OS_LINUX
+    return 0;
+#else
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+#endif
 }
 
 // Texts of every kind a user could type or paste.
@@ -147,10 +161,9 @@ void Form1StressTest::everyPressShowsTheSizingOrReportsAnErrorAndMemoryStaysFlat
     RandomInput random(seed);
 
     QLocale::setDefault(random.pick(2) == 0 ? QLocale::c() : QLocale(QLocale::Turkish, QLocale::Turkey));
-    const char separator = DisplayDecimalSeparator(QLocale());
     Form1 form;
     int errors = 0;
-    form.setErrorPresenter([&errors](QWidget&, const ShownError&) { ++errors; });
+    form.SetErrorPresenter([&errors](QWidget&, const ShownError&) { ++errors; });
     form.show();
     auto* flowInput = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* lengthInput = form.findChild<QLineEdit*>(QStringLiteral("Text2"));
@@ -199,7 +212,7 @@ void Form1StressTest::everyPressShowsTheSizingOrReportsAnErrorAndMemoryStaysFlat
             ++shownResults;
             QVERIFY2(errors == errorsBefore, qPrintable(QStringLiteral("an error was reported; ") + context));
             QVERIFY2(diameterLabel->text() ==
-                         QString::fromStdString(FormatOneDecimal(expected.InnerDiameter, separator)),
+                         DiameterText(expected.InnerDiameter),
                      qPrintable(QStringLiteral("diameter shown \"%1\"; ").arg(diameterLabel->text()) + context));
             QVERIFY2(sizeLabel->text() == QString::fromStdString(expected.PipeSizeText),
                      qPrintable(QStringLiteral("size shown \"%1\"; ").arg(sizeLabel->text()) + context));
@@ -213,10 +226,13 @@ void Form1StressTest::everyPressShowsTheSizingOrReportsAnErrorAndMemoryStaysFlat
     const long growth = ResidentKiB() - residentAfterWarmUp;
     qInfo("Resident memory grew by %ld KiB after the warm-up", growth);
     // Under AddressSanitizer freed memory is held back on purpose; LeakSanitizer checks for leaks there.
-    if (!kMemoryHeldBack) {
+    if (!kMemoryHeldBack && residentAfterWarmUp > 0) {
         QVERIFY2(growth < kAllowedGrowthKiB,
                  qPrintable(QStringLiteral("resident memory grew by %1 KiB after the warm-up; seed %2").arg(growth).arg(seed)));
     }
 }
 
 }  // namespace tesmiran
+
+QTEST_MAIN(tesmiran::Form1StressTest)
+#include "form1_stress_test.moc"

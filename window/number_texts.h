@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QLocale;
 
 namespace tesmiran {
@@ -8,5 +10,9 @@ namespace tesmiran {
 // reading of numbers accepts back, and a point otherwise.
 //   Turkish -> ','    C, English -> '.'
 char DisplayDecimalSeparator(const QLocale& locale);
+
+// A diameter as the window shows it: "#0.0" with the default locale's separator.
+//   60.79788f -> "60,8" (Turkish), "60.8" (English)
+QString DiameterText(float diameter);
 
 }  // namespace tesmiran

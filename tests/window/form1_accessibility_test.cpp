@@ -1,0 +1,79 @@
+// What assistive technology is told about the window: the names and descriptions of the inputs and the
+// results, and the change that lets a screen reader speak new results after a press. (The event itself
+// reaches a screen reader only through a platform's accessibility bridge, which the offscreen platform
+// has not: it is checked from outside, over AT-SPI, by tests/app/screen_reader_check.py.)
+
+#include <QAccessible>
+#include <QtTest>
+
+#include "recorded_form.h"
+
+namespace tesmiran {
+
+class Form1AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void inputsAreNamedByTheirCaptions();
+    void resultsAreNamedByWhatTheyShow();
+    void aPressTellsTheFocusedButtonTheResults();
+};
+
+namespace {
+
+QString NameOf(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); }
+
+}  // namespace
+
+void Form1AccessibilityTest::inputsAreNamedByTheirCaptions() {
+    RecordedForm window;
+    window.form.show();
+    const std::pair<const char*, const char*> named[] = {
+        {"Text1", "Serbest Hava Debisi"}, {"Text2", "Efektif Boru Uzunluğu"}, {"Combo2", "Giriş Basıncı"}};
+    for (const auto& [input, caption] : named) {
+        const QString name = NameOf(window.form.findChild<QWidget*>(QLatin1String(input)));
+        QVERIFY2(name.startsWith(QString::fromUtf8(caption)), qPrintable(name));  // no access key's '&' in it
+    }
+}
+
+void Form1AccessibilityTest::resultsAreNamedByWhatTheyShow() {
+    RecordedForm window;
+    window.form.show();
+    for (const char* result : {"Label10", "Label7"}) {
+        QLabel* label = window.Label(result);
+        QVERIFY(label->accessibleName().isEmpty());  // the shown text is the name, nothing set over it
+        QCOMPARE(NameOf(label), QString());  // empty before the first press, not the group box's title
+        QVERIFY(!QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description).isEmpty());
+    }
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QCOMPARE(NameOf(window.Label("Label10")), QStringLiteral("60.8"));
+    QCOMPARE(NameOf(window.Label("Label7")), QStringLiteral("2 1/2\" (DN 65)"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.Label("Label7"))->role(), QAccessible::StaticText);
+}
+
+void Form1AccessibilityTest::aPressTellsTheFocusedButtonTheResults() {
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    RecordedForm window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Button()->setFocus(Qt::TabFocusReason);
+    const QString before = QAccessible::queryAccessibleInterface(window.Button())->text(QAccessible::Description);
+    QTest::keyClick(window.Button(), Qt::Key_Space);
+    const QString description = QAccessible::queryAccessibleInterface(window.Button())->text(QAccessible::Description);
+    QVERIFY(description != before);  // a change of description is what a screen reader speaks
+    QVERIFY2(description.contains(QStringLiteral("60,8 mm")) && description.contains(QStringLiteral("2 1/2\" (DN 65)")),
+             qPrintable(description));
+
+    // An error says nothing new about results, and leaves the description as it was.
+    window.Enter(QStringLiteral("abc"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.Button())->text(QAccessible::Description), description);
+    QLocale::setDefault(QLocale::c());
+}
+
+}  // namespace tesmiran
+
+QTEST_MAIN(tesmiran::Form1AccessibilityTest)
+#include "form1_accessibility_test.moc"
