@@ -2,6 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
@@ -61,5 +66,21 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
     painter.drawText(area, static_cast<int>(alignment()),
                      fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 }
+
+std::unique_ptr<QMenu> ResultLabel::CreateContextMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] {
+        QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
+    });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!text().isEmpty());
+    QAction* selectAll = menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                                         [this] { setSelection(0, static_cast<int>(text().size())); });
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setEnabled(!text().isEmpty());
+    return menu;
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) { CreateContextMenu()->exec(event->globalPos()); }
 
 }  // namespace tesmiran

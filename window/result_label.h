@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
+
+class QMenu;
 
 namespace tesmiran {
 
@@ -8,6 +11,7 @@ namespace tesmiran {
 // result has an empty name (a plain label would take its group box's title instead, and a screen reader
 // would read a caption as if it were the result). When the text is wider than the label, it shows the
 // text shortened with an ellipsis, and whole as a tooltip, rather than cutting digits off silently.
+// Its text is selectable with the mouse and copied with Ctrl+C or its context menu.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -17,9 +21,15 @@ public:
     // Whether the text is shown whole.
     bool TextFits() const;
 
+    // The context menu, with Qt's own texts ("Kopyala", "Tümünü Seç" in Turkish): Copy takes the selected
+    // part, or the whole result when nothing is selected. (A selectable plain-text label has no menu of
+    // its own in Qt 6.4.)
+    std::unique_ptr<QMenu> CreateContextMenu();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace tesmiran

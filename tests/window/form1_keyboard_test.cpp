@@ -2,12 +2,14 @@
 
 #include <QClipboard>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
 
 #include "recorded_form.h"
+#include "window/result_label.h"
 
 namespace tesmiran {
 
@@ -21,7 +23,7 @@ private slots:
     void accessKeysReachTheInputsAndTheButton_data();
     void accessKeysReachTheInputsAndTheButton();
     void resultsCanBeSelectedAndCopiedButAreNotInTheTabOrder();
-    void resultsOfferTheStandardCopyMenu();
+    void resultsOfferACopyMenu();
 };
 
 void Form1KeyboardTest::keyOnTheFocusedButton_data() {
@@ -134,18 +136,32 @@ void Form1KeyboardTest::resultsCanBeSelectedAndCopiedButAreNotInTheTabOrder() {
                                    QStringLiteral("Text1")}));
 }
 
-void Form1KeyboardTest::resultsOfferTheStandardCopyMenu() {
-    // A selectable label's context menu is the text control's own; the program loads Qt's Turkish
-    // translation, in which it reads "Kopyala".
+void Form1KeyboardTest::resultsOfferACopyMenu() {
+    RecordedForm window;
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    auto* result = qobject_cast<ResultLabel*>(window.Label("Label7"));
+    QVERIFY(result != nullptr);
+    const std::unique_ptr<QMenu> menu = result->CreateContextMenu();
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Copy"));  // Qt's text, translated where Qt's are
+    QApplication::clipboard()->clear();
+    menu->actions()[0]->trigger();  // nothing selected: the whole result
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2 1/2\" (DN 65)"));
+    menu->actions()[1]->trigger();
+    QCOMPARE(result->selectedText(), result->text());
+
+    // With Qt's Turkish translation, as the program loads it, the menu reads "Kopyala".
     QTranslator qtTexts;
     if (!qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QSKIP("Qt's Turkish translation is not installed");
     }
     QApplication::installTranslator(&qtTexts);
-    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Kopyala"));
-    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), QStringLiteral("Tümünü Seç"));
+    const QStringList turkish{result->CreateContextMenu()->actions()[0]->text(),
+                              result->CreateContextMenu()->actions()[1]->text()};
     QApplication::removeTranslator(&qtTexts);
+    QCOMPARE(turkish, (QStringList{QStringLiteral("&Kopyala"), QStringLiteral("Tümünü Seç")}));
 }
 
 }  // namespace tesmiran
