@@ -1,6 +1,8 @@
 // Three arbitrary texts through the whole calculation of a press of "Hesapla": reading, storing, the
-// diameter, the standard size and the "#0.0" text. Either a RuntimeError leaves the results untouched, or
-// the diameter is finite and not negative and its size text is the one the table gives for it.
+// diameter, the standard size, the "#0.0" text and the check of the chosen pipe. Either a RuntimeError
+// leaves the results untouched, or the diameter is finite and not negative, its size text is the one the
+// table gives for it, and, when a size was chosen, the check's figures are finite, the loss and the velocity
+// not negative and the outlet not above the inlet (a vanishing loss leaves them equal).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -14,6 +16,7 @@
 #include "runtime/number_format.h"
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
+#include "sizing/chosen_pipe_check.h"
 #include "sizing/sizing_from_texts.h"
 
 namespace {
@@ -77,6 +80,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double shown = tesmiran::ReadNumber(tesmiran::FormatOneDecimal(diameter, ','));
     if (!(std::fabs(shown - static_cast<double>(diameter)) <= 0.05 * (1.0 + 1e-9) + diameter * 1e-15)) {
         Fail("the diameter shown is not the diameter to one decimal", flow, length, pressure);
+    }
+    const auto check = tesmiran::CheckChosenPipe(sizing);
+    const bool sizeChosen = sizing.PipeSizeText != "0" && !sizing.PipeSizeText.empty();
+    if (check.has_value() != sizeChosen) {
+        Fail("a check was made without a chosen size, or none with one", flow, length, pressure);
+    }
+    if (check.has_value()) {
+        if (!std::isfinite(check->PressureLoss) || !std::isfinite(check->OutletPressure) ||
+            !std::isfinite(check->AirVelocity)) {
+            Fail("a figure of the check is not finite", flow, length, pressure);
+        }
+        if (check->PressureLoss < 0.0 || check->AirVelocity < 0.0) {
+            Fail("the loss or the velocity of the check is negative", flow, length, pressure);
+        }
+        if (check->OutletPressure > static_cast<double>(sizing.InletPressure)) {
+            Fail("the outlet pressure is above the inlet pressure", flow, length, pressure);
+        }
     }
     return 0;
 }

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The check of the chosen pipe, computed apart from the program, for tests/sizing/chosen_pipe_check_test.cpp.
+
+    python3 tests/tools/reference_chosen_pipe.py
+
+prints the test's two tables as C++ initialisers: for each case the three texts as typed, the chosen size, the
+pressure loss in it, the outlet pressure, the air velocity, whether the velocity is too high and the size
+recommended for the velocity; then the inputs for which no size is chosen. The diameter and the chosen size
+come from reference_sizing.py beside this file.
+
+The figures are the exact values of the rule for the stored inputs, worked out with the decimal module to
+60 digits (pi included) and printed to 17 digits; the program computes them in double, so the test allows
+a relative difference of 1e-12, far below the last digit the window shows.
+"""
+
+import decimal
+
+from reference_sizing import STANDARD_SIZES, inner_diameter, single
+
+D = decimal.Decimal
+PI = D("3.14159265358979323846264338327950288419716939937510582097494459")
+ATMOSPHERIC = D("1.01325")  # bar
+RECOMMENDED_VELOCITY = D(6)  # m/s
+
+
+def power(base, exponent):
+    return (D(exponent) * base.ln()).exp()
+
+
+def velocity(flow, pressure, diameter):
+    """m/s: flow in m³/min of free air, gauge pressure in bar, inner diameter in mm."""
+    line_flow = flow / 60 * ATMOSPHERIC / (pressure + ATMOSPHERIC)
+    metres = diameter / 1000
+    return line_flow / (PI * metres * metres / 4)
+
+
+def chosen_row(diameter):
+    if not diameter > 0.0:
+        return None
+    for row, (bound, _) in enumerate(STANDARD_SIZES):
+        if single(bound) >= diameter:
+            return row
+    return None
+
+
+def check(flow, length, pressure):
+    """The figures for stored inputs, or None when no size is chosen."""
+    row = chosen_row(inner_diameter(flow, length, pressure))
+    if row is None:
+        return None
+    q, l, p = D(flow), D(length), D(pressure)
+    di = D(single(STANDARD_SIZES[row][0]))  # the row's bound, exactly as the single holds it
+    loss = D("1.6e8") * power(q / 60, 1.85) * l / (di ** 5 * p)
+    v = velocity(q, p, di)
+    too_high = v > RECOMMENDED_VELOCITY
+    for_velocity = ""
+    if too_high:
+        for bound, text in STANDARD_SIZES:
+            if velocity(q, p, D(single(bound))) <= RECOMMENDED_VELOCITY:
+                for_velocity = text
+                break
+    return STANDARD_SIZES[row][1], loss, p - loss, v, too_high, for_velocity
+
+
+# (flow, length, pressure) as typed, and why the case is there.
+CHECKED = [
+    ("10", "100", "7", "worked example: 2 1/2\", no warning"),
+    ("10", "5", "7", "worked example, short line: too fast, a larger size helps"),
+    ("0.01", "100", "7", "each size in turn, from the smallest"),
+    ("0.05", "100", "7", ""),
+    ("0.1", "100", "7", ""),
+    ("0.2", "100", "7", ""),
+    ("0.5", "100", "7", ""),
+    ("1", "100", "7", ""),
+    ("2", "100", "7", ""),
+    ("3", "100", "7", ""),
+    ("5", "100", "7", ""),
+    ("20", "100", "7", "3\", too fast: the next size is enough"),
+    ("30", "100", "7", "4\", too fast"),
+    ("50", "100", "7", "5\", too fast: the largest size is enough"),
+    ("80", "100", "7", "6\", too fast: no size is enough"),
+    ("100", "10", "7", "too fast even in the largest size, from a smaller one"),
+    ("20", "200", "16", "a high pressure: the air is compressed more, so it runs slower"),
+    ("3", "10", "0.05", "an inlet below the loss: the outlet is below the atmosphere's (a negative gauge pressure)"),
+]
+NOT_CHECKED = [
+    ("10", "100", "0", "no pressure: size \"0\""),
+    ("0", "100", "7", "no flow: size \"0\""),
+    ("100", "1000", "3", "above the largest size"),
+]
+
+
+def cpp_text(text):
+    return '"' + text.replace('"', '\\"') + '"'
+
+
+def main():
+    print("// flow, length, pressure, size, loss, outlet, velocity, too high, size for the velocity")
+    for flow, length, pressure, why in CHECKED:
+        result = check(single(float(flow)), single(float(length)), single(float(pressure)))
+        size, loss, outlet, v, too_high, for_velocity = result
+        if why:
+            print(f"    // {why}")
+        print(f'    {{"{flow}", "{length}", "{pressure}", {cpp_text(size)},')
+        print(f"     {loss:.17g}, {outlet:.17g}, {v:.17g}, {str(too_high).lower()}, {cpp_text(for_velocity)}}},")
+    print("// no size chosen")
+    for flow, length, pressure, why in NOT_CHECKED:
+        assert check(single(float(flow)), single(float(length)), single(float(pressure))) is None
+        print(f'    {{"{flow}", "{length}", "{pressure}"}},  // {why}')
+
+
+if __name__ == "__main__":
+    main()
