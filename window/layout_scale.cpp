@@ -34,8 +34,8 @@ QSize NeededSize(const QWidget& control, const QStringList& textsToFit) {
         QSize needed = label->text().isEmpty() ? QSize(0, label->fontMetrics().height()) : label->sizeHint();
         const int frame = 2 * label->frameWidth();
         for (const QString& text : textsToFit) {
-            needed = needed.expandedTo(QSize(label->fontMetrics().horizontalAdvance(text) + frame + 2,
-                                             label->fontMetrics().height() + frame));
+            const QSize lines = label->fontMetrics().size(0, text);  // each line of a text of several
+            needed = needed.expandedTo(QSize(lines.width() + frame + 2, lines.height() + frame));
         }
         return needed;
     }

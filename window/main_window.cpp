@@ -9,24 +9,30 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QStringList>
 #include <algorithm>
 #include <string>
 
+#include "sizing/chosen_pipe_check.h"
 #include "sizing/pressure_list.h"
 #include "sizing/sizing_from_texts.h"
 #include "ui_main_window.h"
+#include "window/chosen_pipe_texts.h"
 #include "window/error_message.h"
 #include "window/layout_scale.h"
-#include "window/note_colour.h"
 #include "window/number_texts.h"
+#include "window/result_label.h"
+#include "window/text_colours.h"
 #include "window/typed_text.h"
 
 namespace tesmiran {
 namespace {
 
-// The widest diameter the layout keeps whole: anything larger is no pipe any more.
+// The widest figures the layout keeps whole: anything larger is no pipe, or no compressed-air line, any more.
 const QString kWidestDiameterShown = QStringLiteral("99999.9");
+const QString kWidestPressureShown = QStringLiteral("9999.999 bar");
+const QString kWidestVelocityShown = QStringLiteral("99999.9 m/s");
 
 constexpr const char* kUnexpectedError =
     "Beklenmeyen bir hata oluştu; hesaplama yapılamadı. Program çalışmaya devam ediyor.";
@@ -77,16 +83,40 @@ void Form1::SetUpControls() {
     ui_->Combo2->setCompleter(nullptr);
     for (const InputField& input : inputs_) ShowPastedBreaksAsBlanks(*input.Edit);
 
-    // The results have to fit as well as the captions: every size text, and any sensible diameter.
+    // Assistive technology names each figure of the chosen pipe by what it is: "Hava hızı 5,7 m/s".
+    ui_->InnerDiameterValue->SetAccessibleCaption(QStringLiteral("İç çap"));
+    ui_->PressureLossValue->SetAccessibleCaption(QStringLiteral("Basınç kaybı"));
+    ui_->OutletPressureValue->SetAccessibleCaption(QStringLiteral("Çıkış basıncı"));
+    ui_->AirVelocityValue->SetAccessibleCaption(QStringLiteral("Hava hızı"));
+
+    // The results have to fit as well as the captions: every size text and note, and any sensible figure.
     QStringList sizeTexts;
     for (const std::string& text : PossiblePipeSizeTexts()) sizeTexts << QString::fromStdString(text);
-    ScaleLayout(*this, RequiredLayoutScale(*this, {{ui_->Label7, sizeTexts}, {ui_->Label10, {kWidestDiameterShown}}}));
+    const QStringList widestDiameter{kWidestDiameterShown + QStringLiteral(" mm")};
+    ScaleLayout(*this, RequiredLayoutScale(*this, {{ui_->Label7, sizeTexts},
+                                                   {ui_->Label10, {kWidestDiameterShown}},
+                                                   {ui_->InnerDiameterValue, widestDiameter},
+                                                   {ui_->PressureLossValue, {kWidestPressureShown}},
+                                                   {ui_->OutletPressureValue, {kWidestPressureShown}},
+                                                   {ui_->AirVelocityValue, {kWidestVelocityShown}},
+                                                   {ui_->ChosenPipeNote, PossibleChosenPipeNotes()}}));
 }
 
 void Form1::FollowPalette() {
     QPalette note = ui_->Label12->palette();
     note.setColor(QPalette::WindowText, NoteColour(palette()));
     ui_->Label12->setPalette(note);
+    ShowChosenPipeNoteAsWarning(chosenPipeWarning_);
+}
+
+void Form1::ShowChosenPipeNoteAsWarning(bool warning) {
+    chosenPipeWarning_ = warning;
+    QPalette colours = ui_->ChosenPipeNote->palette();
+    colours.setColor(QPalette::WindowText, warning ? WarningColour(palette()) : palette().color(QPalette::WindowText));
+    ui_->ChosenPipeNote->setPalette(colours);
+    const int side = ui_->ChosenPipeIcon->height();
+    ui_->ChosenPipeIcon->setPixmap(warning ? style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side)
+                                           : QPixmap());
 }
 
 void Form1::Load() {
@@ -103,8 +133,15 @@ void Form1::Command1Click() {
     // Both texts are made before either label changes, so that a failure leaves both as they were.
     const QString diameter = DiameterText(sizing_.InnerDiameter);
     const QString size = QString::fromStdString(sizing_.PipeSizeText);
+    const ChosenPipeTexts chosenPipe = TextsOfChosenPipe(CheckChosenPipe(sizing_), sizing_.PipeSizeText);
     ui_->Label10->setText(diameter);
     ui_->Label7->setText(size);
+    ui_->InnerDiameterValue->setText(chosenPipe.InnerDiameter);
+    ui_->PressureLossValue->setText(chosenPipe.PressureLoss);
+    ui_->OutletPressureValue->setText(chosenPipe.OutletPressure);
+    ui_->AirVelocityValue->setText(chosenPipe.AirVelocity);
+    ui_->ChosenPipeNote->setText(chosenPipe.Note);
+    ShowChosenPipeNoteAsWarning(chosenPipe.Warning);
     AnnounceResults();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's one window, Form1: three inputs (free air delivery, pipe length, inlet pressure), the
-// button "Hesapla" and the two results, the minimum inner diameter and the standard pipe size.
+// button "Hesapla" and the two results, the minimum inner diameter and the standard pipe size; below them
+// what the chosen pipe will do (its loss, the outlet pressure, the air velocity).
 
 #include <QString>
 #include <QWidget>
@@ -68,6 +69,7 @@ private:
 
     void SetUpControls();
     void FollowPalette();
+    void ShowChosenPipeNoteAsWarning(bool warning);
     void AnnounceResults();
 
     std::unique_ptr<Ui::Form1> ui_;
@@ -75,6 +77,7 @@ private:
     std::array<InputField, 3> inputs_;
     PipeSizing sizing_;
     ErrorPresenter presentError_;
+    bool chosenPipeWarning_ = false;  // whether the note under the chosen pipe is a warning
 };
 
 }  // namespace tesmiran

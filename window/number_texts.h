@@ -15,4 +15,8 @@ char DisplayDecimalSeparator(const QLocale& locale);
 //   60.79788f -> "60,8" (Turkish), "60.8" (English)
 QString DiameterText(float diameter);
 
+// A figure with a fixed number of decimals, rounded from its exact value, with the default locale's
+// separator: FixedDecimalsText(0.05392, 3) -> "0,054" (Turkish), "0.054" (English).
+QString FixedDecimalsText(double value, int decimals);
+
 }  // namespace tesmiran

@@ -21,7 +21,7 @@ public:
     explicit AccessibleResult(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        if (kind == QAccessible::Name) return static_cast<const ResultLabel*>(widget())->AccessibleName();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -44,7 +44,16 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
 }
 
 bool ResultLabel::TextFits() const {
-    return fontMetrics().horizontalAdvance(text()) + 2 * margin() <= contentsRect().width();
+    const QSize needed = fontMetrics().size(0, text());  // each line of a text of several
+    return needed.width() + 2 * margin() <= contentsRect().width() &&
+           needed.height() + 2 * margin() <= contentsRect().height();
+}
+
+void ResultLabel::SetAccessibleCaption(const QString& caption) { accessibleCaption_ = caption; }
+
+QString ResultLabel::AccessibleName() const {
+    if (accessibleCaption_.isEmpty() || text().isEmpty()) return text();
+    return accessibleCaption_ + QLatin1Char(' ') + text();
 }
 
 bool ResultLabel::event(QEvent* event) {

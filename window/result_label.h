@@ -21,6 +21,11 @@ public:
     // Whether the text is shown whole.
     bool TextFits() const;
 
+    // What a figure is ("Hava hızı"): assistive technology then names the label by both, "Hava hızı 5,7 m/s",
+    // and an empty figure still by nothing.
+    void SetAccessibleCaption(const QString& caption);
+    QString AccessibleName() const;
+
     // The context menu, with Qt's own texts ("Kopyala", "Tümünü Seç" in Turkish): Copy takes the selected
     // part, or the whole result when nothing is selected. (A selectable plain-text label has no menu of
     // its own in Qt 6.4.)
@@ -30,6 +35,9 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QString accessibleCaption_;
 };
 
 }  // namespace tesmiran

@@ -58,9 +58,21 @@ const DesignedControl kDesign[] = {
     {"Label3", "QLabel", "Seçilecek Standard Boru Ölçüsü >=", "Form1", 240, 1800, 2535, 255},
     {"Label7", "QLabel", "", "Form1", 2880, 1800, 1575, 300},
     {"Label13", "QLabel", nullptr, "Form1", 4560, 2200, 1695, 255},  // credit line: tested on its own
+    // Below them, our addition: what the chosen pipe will do. The window grows in height for it.
+    {"ChosenPipeFrame", "QGroupBox", "Seçilen Boruda", "Form1", 240, 2640, 6015, 1590},
+    {"InnerDiameterCaption", "QLabel", "İç çap:", "ChosenPipeFrame", 120, 330, 1440, 255},
+    {"InnerDiameterValue", "QLabel", "", "ChosenPipeFrame", 1560, 300, 1380, 300},
+    {"PressureLossCaption", "QLabel", "Basınç kaybı:", "ChosenPipeFrame", 3090, 330, 1380, 255},
+    {"PressureLossValue", "QLabel", "", "ChosenPipeFrame", 4470, 300, 1425, 300},
+    {"OutletPressureCaption", "QLabel", "Çıkış basıncı:", "ChosenPipeFrame", 120, 690, 1440, 255},
+    {"OutletPressureValue", "QLabel", "", "ChosenPipeFrame", 1560, 660, 1380, 300},
+    {"AirVelocityCaption", "QLabel", "Hava hızı:", "ChosenPipeFrame", 3090, 690, 1380, 255},
+    {"AirVelocityValue", "QLabel", "", "ChosenPipeFrame", 4470, 660, 1425, 300},
+    {"ChosenPipeIcon", "QLabel", "", "ChosenPipeFrame", 120, 1095, 240, 240},
+    {"ChosenPipeNote", "QLabel", "", "ChosenPipeFrame", 450, 1050, 5445, 480},
 };
 constexpr int kClientWidthTwips = 6555;
-constexpr int kClientHeightTwips = 2505;
+constexpr int kClientHeightTwips = 4350;  // 2505 as designed, and the chosen pipe's frame below
 
 // The caption as it reads on screen: an access key's '&' marks a letter, it is no letter itself.
 QString ShownCaption(QString text) { return text.remove(QLatin1Char('&')); }
