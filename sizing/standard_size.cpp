@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "sizing/pipe_sizing.h"
@@ -31,15 +30,23 @@ std::string PipeSizeText(const StandardPipeSize& size) {
     return text;
 }
 
-void SelectStandardSize(PipeSizing& sizing) {
-    std::string text;
-    if (!(sizing.InnerDiameter > 0.0f)) {
-        text = kNoDiameterText;
-    } else if (const StandardPipeSize* size = ChosenStandardSize(sizing.InnerDiameter)) {
-        text = PipeSizeText(*size);
+namespace {
+
+// The text stored for a diameter. Made by construction, not by assigning a C string to an existing
+// string: g++ 12 at -O2 with AddressSanitizer warns falsely (-Wrestrict) about that assignment.
+std::string StandardSizeText(float innerDiameter) {
+    if (!(innerDiameter > 0.0f)) {
+        return kNoDiameterText;
     }
+    const StandardPipeSize* size = ChosenStandardSize(innerDiameter);
+    return size != nullptr ? PipeSizeText(*size) : std::string();
+}
+
+}  // namespace
+
+void SelectStandardSize(PipeSizing& sizing) {
     // Moved in whole: the result is stored only once it is complete.
-    sizing.PipeSizeText = std::move(text);
+    sizing.PipeSizeText = StandardSizeText(sizing.InnerDiameter);
 }
 
 std::vector<std::string> PossiblePipeSizeTexts() {
