@@ -19,7 +19,7 @@ for target in read_number sizing; do
     status=0
     build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$artifacts/$target-" "$scratch" "fuzz/corpus/$target" 2>"$scratch.log" || status=$?
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' "$scratch.log" || true
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+[[:space:]]+DONE)' "$scratch.log" || true
     rm -rf "$scratch"
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$scratch.log" >&2
