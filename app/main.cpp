@@ -2,13 +2,14 @@
 // and runs until the window closes.
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
-#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/after_first_paint.h"
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/missing_display.h"
@@ -67,16 +68,20 @@ int main(int argc, char* argv[]) {
     const auto application = tesmiran::StartApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesmiran"));
     QApplication::setApplicationVersion(QStringLiteral(TESMIRAN_VERSION));
-    QApplication::setWindowIcon(tesmiran::ApplicationIcon());
+    // The size of the title bar at once, every size once the window is up: reading the large ones and handing
+    // them to the window system takes longer than drawing the window.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tesmiran-32.png")));
     // Ties the window to its desktop entry (and so to the installed icon) where the window system asks.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESMIRAN_APP_ID));
 
     tesmiran::Form1 window;
     window.show();
 
-    // Loaded once the window is up: no text of Qt's is on screen before the user opens a menu, and the
-    // window appears sooner.
+    // Qt's texts are loaded once the window is up too: none is on screen before the user opens a menu.
     QTranslator qtTexts;
-    QTimer::singleShot(0, application.get(), [&qtTexts] { LoadQtTurkishTexts(qtTexts); });
+    tesmiran::AfterFirstPaint(window, [&qtTexts] {
+        QApplication::setWindowIcon(tesmiran::ApplicationIcon());
+        LoadQtTurkishTexts(qtTexts);
+    });
     return QApplication::exec();
 }
