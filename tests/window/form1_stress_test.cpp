@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QtTest>
 #include <random>
-#include <unistd.h>
 #include <vector>
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#endif
 
 #include "runtime/number_format.h"
 #include "runtime/runtime_error.h"
@@ -28,11 +30,16 @@ constexpr bool kMemoryHeldBack = true;
 constexpr bool kMemoryHeldBack = false;
 #endif
 
+// The resident memory where the system shows it (Linux); 0 elsewhere, which leaves the check without effect.
 long ResidentKiB() {
+#if defined(Q_OS_LINUX)
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+#else
+    return 0;
+#endif
 }
 
 // Texts of every kind a user could type or paste.
