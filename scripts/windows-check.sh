@@ -78,15 +78,16 @@ windows_executable() {
         { echo "no $1.exe in $windows" >&2; return 1; }
 }
 program=$(windows_executable tesmiran)
+imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ { print $3 }')
 core_results=$(windows_executable tesmiran_core_results)
 done_step "Windows build" "tesmiran.exe $(du -h "$program" | cut -f1)"
 
 step "every test under Wine (window tests on Xvfb)"
 new_wine_prefix build/wine-tests
-# One executable, nothing beside it: every library it loads is one of Windows' own.
-imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ { print $3 }')
+# One executable, nothing beside it: every library it loads is one of Windows' own (or one of its API sets,
+# which Windows resolves itself).
 for dll in $imports; do
-    if [ ! -f "$WINEPREFIX/drive_c/windows/system32/${dll,,}" ]; then
+    if [[ ! -f "$WINEPREFIX/drive_c/windows/system32/${dll,,}" && ! "${dll,,}" =~ ^api-ms-win- ]]; then
         echo "tesmiran.exe needs $dll, which is not part of Windows" >&2
         exit 1
     fi
