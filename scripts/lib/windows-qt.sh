@@ -6,15 +6,15 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh"
 
-# The configure options: every module and plugin the program does not use is left out, which keeps the
-# build short on a small machine. SQL and the tablet events are off also because Debian's repack of the
-# source lacks the bundled SQLite and the tablet headers. The program paints with the raster engine (no
-# OpenGL, Vulkan or Direct2D) and shows PNG images only.
+# The configure options: the modules the program does not use are left out, which keeps the build short on
+# a small machine. SQL and the tablet events are off also because Debian's repack of the source lacks the
+# bundled SQLite and the tablet headers; OpenGL is off since the program paints with the raster engine.
+# (Qt 6.4's Windows platform plugin does not link without its Direct2D feature, which its DirectWrite
+# font database needs: that one stays on.)
 WINDOWS_QT_CONFIGURE_OPTIONS=(
     -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
-    -nomake tests -nomake examples
-    -no-dbus -no-opengl -no-feature-vulkan -no-feature-direct2d -no-icu
-    -no-feature-jpeg -no-feature-gif
+    -nomake tests -nomake examples -no-pch
+    -no-dbus -no-opengl -no-feature-vulkan -no-icu
     -no-feature-sql -no-feature-tabletevent -no-feature-network -no-feature-concurrent
     -no-feature-printsupport -no-feature-xml
 )
