@@ -28,5 +28,6 @@ xdotool key Tab space
 sleep 1
 
 mkdir -p docs
-import -window root -trim +repage docs/screenshot-windows.png
+# Cut away the Wine desktop around the window.
+import -window root -fuzz 5% -trim +repage docs/screenshot-windows.png
 echo "docs/screenshot-windows.png written"

@@ -6,7 +6,8 @@
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 
 # new_wine_prefix FOLDER
-# Makes a fresh 64-bit Wine prefix in FOLDER and selects it (WINEPREFIX). It gets Debian's Tahoma, which Wine
+# Makes a fresh 64-bit Wine prefix in FOLDER and selects it (WINEPREFIX). It gets Debian's Tahoma (and Marlett, for
+# the symbols of the title bars), which Wine
 # uses only from the prefix's own font folder (else the window is drawn in a serif font), and the environment
 # Qt needs there: Wine does not hand on the Linux variables whose names begin with QT_, and Qt Test writes to
 # the Windows debug channel, which nobody reads, unless told to write to the standard error.
@@ -17,7 +18,7 @@ new_wine_prefix() {
     WINEPREFIX=$(realpath "$1")
     wineboot --init >/dev/null 2>&1
     wineserver --wait
-    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f >/dev/null 2>&1
     wineserver --wait
 }
