@@ -1,5 +1,6 @@
-# The Debian package, made with `cpack -G DEB` in a build tree: the program, its desktop entry, AppStream
-# data and icons, with the shared libraries it needs found by dpkg-shlibdeps.
+# The packages, made with CPack in a build tree: on Linux the Debian package (`cpack -G DEB`: the program,
+# its desktop entry, AppStream data and icons, with the shared libraries it needs found by dpkg-shlibdeps);
+# for Windows the installer (`cpack -G NSIS`) and the portable zip (`cpack -G ZIP`) of the one tesmiran.exe.
 set(CPACK_PACKAGE_NAME tesmiran)
 set(CPACK_PACKAGE_VENDOR "Tesmiran")
 set(CPACK_PACKAGE_CONTACT "Tesmiran <tesmiran@localhost>")
@@ -10,8 +11,13 @@ set(CPACK_PACKAGE_DESCRIPTION
     "the smallest standard threaded steel pipe (1/8 inch DN 6 to 6 inch DN 150) that meets it.\n"
     "The interface is Turkish.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY tesmiran)
 set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows-installer.cmake)
+else()
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY tesmiran)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # tesmiran_1.0_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

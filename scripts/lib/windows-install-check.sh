@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Checks the Windows installer under Wine, in a fresh prefix: a silent install (/S) puts the program into
+# Program Files\Tesmiran, "Tesmiran" into the Start menu and the uninstaller, with the version and the icon,
+# among the installed programs; the installed tesmiran.exe starts on an Xvfb display, shows its window and
+# closes when asked; the silent uninstaller then removes every file and registry entry the installer made.
+# Run by scripts/windows-check.sh. Usage: windows-install-check.sh INSTALLER PREFIX_FOLDER LOG_FOLDER
+set -euo pipefail
+source "$(dirname "$0")/wine.sh"
+installer=$(realpath "$1")
+logs=$(realpath "$3")
+version=$(basename "$installer" | sed -E 's/^tesmiran-(.*)-win64\.exe$/\1/')
+fail() { echo "installer check: $*" >&2; exit 1; }
+trap 'stop_virtual_display; wineserver --kill 2>/dev/null || true' EXIT
+
+new_wine_prefix "$2"
+drive=$WINEPREFIX/drive_c
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tesmiran'
+files() { (cd "$drive" && find . -path './users/*/Temp' -prune -o -path './windows' -prune -o -print | sort); }
+files >"$logs/files-before-install.txt"
+
+wine "$installer" /S >"$logs/install.log" 2>&1 || fail "the installer failed"
+wineserver --wait
+files >"$logs/files-after-install.txt"
+comm -13 "$logs/files-before-install.txt" "$logs/files-after-install.txt" >"$logs/files-installed.txt"
+echo "installed:"
+sed 's/^/  /' "$logs/files-installed.txt"
+
+program="$drive/Program Files/Tesmiran/tesmiran.exe"
+shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Tesmiran/Tesmiran.lnk"
+[ -f "$program" ] || fail "no tesmiran.exe in Program Files\\Tesmiran"
+[ -f "$drive/Program Files/Tesmiran/Uninstall.exe" ] || fail "no uninstaller in Program Files\\Tesmiran"
+[ -f "$shortcut" ] || fail "no Start menu entry Tesmiran for all users"
+grep -qa 'tesmiran.exe' "$shortcut" || fail "the Start menu entry does not start tesmiran.exe"
+registered() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
+[ "$(registered DisplayVersion)" = "$version" ] || fail "the uninstaller is not registered with version $version"
+[ "$(registered DisplayName)" = Tesmiran ] || fail "the uninstaller is not registered as Tesmiran"
+registered DisplayIcon | grep -q 'Tesmiran\\tesmiran.exe$' || fail "the uninstaller is registered without the icon"
+registered UninstallString | grep -q 'Tesmiran\\Uninstall.exe' || fail "no uninstall command registered"
+echo "registered: Tesmiran $version, icon $(registered DisplayIcon)"
+
+# The installed program, in Turkish as its users have it, until its window shows; then asked to close.
+start_virtual_display "$logs/xvfb-install.log"
+env $(turkish_locale_environment "$(dirname "$WINEPREFIX")/locale") wine "$program" >"$logs/program.log" 2>&1 &
+program_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tesmiran$' 2>/dev/null | head -n 1) ||
+    fail "the installed program showed no window within 60 s"
+echo "the installed program shows its window (X window $window)"
+wine taskkill /im tesmiran.exe >/dev/null 2>&1 || true
+for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not close when asked"
+wait "$program_pid" || fail "the program ended with status $?"
+stop_virtual_display
+
+wine "$drive/Program Files/Tesmiran/Uninstall.exe" /S >"$logs/uninstall.log" 2>&1 || fail "the uninstaller failed"
+wineserver --wait  # the uninstaller goes on from a copy of itself
+files >"$logs/files-after-uninstall.txt"
+left=$(comm -12 "$logs/files-installed.txt" "$logs/files-after-uninstall.txt")
+[ -z "$left" ] || fail "the uninstaller left: $left"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its registration"
+wine reg query 'HKLM\Software\Tesmiran\Tesmiran' >/dev/null 2>&1 && fail "the uninstaller left the installation folder's key"
+echo "uninstalled: every installed file and registry entry is gone"

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Builds, tests and packages the Windows program, unattended, on Debian:
+#  1. Qt for Windows: a static qtbase cross-compiled with mingw-w64 from Debian's source package of the host
+#     Qt's version, once per machine (cached outside the work tree; see scripts/lib/windows-qt.sh);
+#  2. the program (one static tesmiran.exe), the core tests and the window tests, built for Windows;
+#  3. every test run under Wine in a private prefix, the window tests with Qt's Windows platform plugin on
+#     an Xvfb display (a static Windows Qt has no other platform); then what the core computes on Windows
+#     compared with what it computes on Linux, line by line, for a few hundred thousand inputs;
+#  4. the installer (cpack -G NSIS) and the portable zip (cpack -G ZIP), left in build/windows; the installer
+#     run silently in a fresh prefix, the installed program started until its window shows, then closed,
+#     and the uninstaller run, checking that it removes what the installer put in place.
+# Installs the Debian packages it needs first. Prints a summary; exits non-zero on any failure.
+# Usage: scripts/windows-check.sh [number of inputs to compare, 200000 unless given]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/windows-qt.sh
+source scripts/lib/wine.sh
+
+install_missing_packages "${BUILD_PACKAGES[@]}" libgtest-dev googletest qt6-translations-l10n ninja-build \
+    dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine xvfb xauth xdotool locales unzip
+
+started=$SECONDS
+jobs=$(nproc)
+toolchain=cmake/toolchains/mingw-w64-x86_64.cmake
+linux=build/core-linux
+windows=build/windows
+logs=$PWD/build/windows-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+summary=()
+step() {
+    echo "== $1 =="
+    step_started=$SECONDS
+}
+done_step() {
+    summary+=("$(printf '%-44s %5d s  %s' "$1" $((SECONDS - step_started)) "${2:-}")")
+}
+# Runs a command with its output in a log, shown only when it fails.
+quietly() {
+    local log=$1
+    shift
+    if ! "$@" >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "failed: $*; the whole log is $log" >&2
+        return 1
+    fi
+}
+cleanup() {
+    stop_virtual_display
+    local prefix
+    for prefix in build/wine-tests build/wine-install; do
+        [ -d "$prefix" ] && WINEPREFIX=$PWD/$prefix wineserver --kill 2>/dev/null || true
+    done
+}
+trap cleanup EXIT
+
+step "Qt for Windows"
+ensure_windows_qt "$toolchain" "$jobs"
+done_step "Qt for Windows (static, mingw-w64)" "$WINDOWS_QT_PREFIX"
+
+step "Linux build of the core"
+quietly "$logs/linux-configure.log" cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release \
+    -DTESMIRAN_WINDOW=OFF -DTESMIRAN_TESTS=ON -DTESMIRAN_WERROR=ON
+quietly "$logs/linux-build.log" cmake --build "$linux" --parallel "$jobs"
+done_step "Linux build of the core"
+
+step "Windows build: program, core tests, window tests"
+# Qt's qt-cmake finds the cross-built Qt and the host Qt's tools; it chain-loads the project's toolchain.
+quietly "$logs/windows-configure.log" "$WINDOWS_QT_PREFIX/bin/qt-cmake" -S . -B "$windows" -G Ninja \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DTESMIRAN_TESTS=ON -DTESMIRAN_WERROR=ON \
+    -DTESMIRAN_GTEST_SOURCE_DIR=/usr/src/googletest/googletest
+quietly "$logs/windows-build.log" cmake --build "$windows" --parallel "$jobs"
+# Qt for Windows gathers the executables at the top of the build tree; looked up by name wherever they are.
+windows_executable() {
+    find "$windows" -name "$1.exe" -not -path '*/CMakeFiles/*' | head -n 1 | grep . ||
+        { echo "no $1.exe in $windows" >&2; return 1; }
+}
+program=$(windows_executable tesmiran)
+imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ { print $3 }')
+core_results=$(windows_executable tesmiran_core_results)
+done_step "Windows build" "tesmiran.exe $(du -h "$program" | cut -f1)"
+
+step "every test under Wine (window tests on Xvfb)"
+new_wine_prefix build/wine-tests
+# One executable, nothing beside it: every library it loads is one of Windows' own (or one of its API sets,
+# which Windows resolves itself).
+for dll in $imports; do
+    if [[ ! -f "$WINEPREFIX/drive_c/windows/system32/${dll,,}" && ! "${dll,,}" =~ ^api-ms-win- ]]; then
+        echo "tesmiran.exe needs $dll, which is not part of Windows" >&2
+        exit 1
+    fi
+done
+start_virtual_display "$logs/xvfb-tests.log"
+# The tests are CTest's: the toolchain runs each one through Wine.
+ctest --test-dir "$windows" --output-on-failure --parallel "$jobs" --timeout 900 | tee "$logs/ctest.log"
+tests_line=$(grep -E 'tests passed' "$logs/ctest.log" | tail -n 1)
+stop_virtual_display
+done_step "tests under Wine" "$tests_line; tesmiran.exe loads Windows DLLs only"
+
+step "results on Windows against Linux"
+count=${1:-200000}
+"$linux/tests/tools/tesmiran_core_results" "$count" >"$linux/core_results.txt"
+wine "$core_results" "$count" | tr -d '\r' >"$windows/core_results.txt"
+lines=$(wc -l <"$linux/core_results.txt")
+if ! cmp -s "$linux/core_results.txt" "$windows/core_results.txt"; then
+    diff "$linux/core_results.txt" "$windows/core_results.txt" | head -n 20 >&2
+    echo "$(diff "$linux/core_results.txt" "$windows/core_results.txt" | grep -c '^<') of ${lines} results differ" >&2
+    exit 1
+fi
+done_step "core results, Windows against Linux" "the same $lines results"
+
+step "installer and zip"
+rm -f "$windows"/tesmiran-*-win64.*
+quietly "$logs/cpack-nsis.log" cpack -G NSIS --config "$windows/CPackConfig.cmake" -B "$windows"
+quietly "$logs/cpack-zip.log" cpack -G ZIP --config "$windows/CPackConfig.cmake" -B "$windows"
+installer=$(ls "$windows"/tesmiran-*-win64.exe)
+zip=$(ls "$windows"/tesmiran-*-win64.zip)
+zipped=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||')
+[ "$zipped" = tesmiran.exe ] || { echo "The zip should hold tesmiran.exe alone, not: $zipped" >&2; exit 1; }
+done_step "installer and zip" "$(basename "$installer") $(du -h "$installer" | cut -f1), $(basename "$zip") $(du -h "$zip" | cut -f1)"
+
+step "install, start, uninstall under Wine"
+bash scripts/lib/windows-install-check.sh "$installer" build/wine-install "$logs"
+done_step "install, start, uninstall" "in a fresh prefix"
+
+echo
+echo "== summary (${jobs} cores, $((SECONDS - started)) s in all) =="
+printf '%s\n' "${summary[@]}"

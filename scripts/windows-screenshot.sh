@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot-windows.png: the Windows program under Wine, in a Wine desktop (which draws the
+# window's frame as Windows does) on Xvfb, in the Turkish locale, with Tahoma as on Windows, after typing flow
+# 10, length 100 and pressure 7 and pressing "Hesapla" from the keyboard. Uses the tesmiran.exe that
+# scripts/windows-check.sh builds (run that first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/wine.sh
+
+install_missing_packages wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales
+program=$(find build/windows -name tesmiran.exe -not -path '*/CMakeFiles/*' | head -n 1)
+[ -n "$program" ] || { echo "No build/windows/tesmiran.exe: run scripts/windows-check.sh first" >&2; exit 1; }
+
+trap 'stop_virtual_display; wineserver --kill 2>/dev/null || true' EXIT
+new_wine_prefix build/wine-screenshot
+start_virtual_display /dev/null
+env $(turkish_locale_environment build/locale) wine explorer /desktop=Tesmiran,640x420 "$program" >/dev/null 2>&1 &
+sleep 1
+timeout 60 xdotool search --sync --name '^Tesmiran' >/dev/null
+sleep 3  # until the window inside the Wine desktop is up and has the keyboard focus
+xdotool type --delay 50 "10"
+xdotool key Tab
+xdotool type --delay 50 "100"
+xdotool key Tab
+xdotool type --delay 50 "7"
+xdotool key Tab space
+sleep 1
+
+mkdir -p docs
+# Cut away the Wine desktop around the window.
+import -window root -fuzz 5% -trim +repage docs/screenshot-windows.png
+echo "docs/screenshot-windows.png written"
