@@ -18,3 +18,9 @@ for preset in dev sanitize; do
 done
 
 bash scripts/fuzz.sh "${TESMIRAN_FUZZ_SECONDS:-20}"
+
+if [ "${TESMIRAN_SKIP_WINDOWS:-0}" = 1 ]; then
+    echo "== Windows check skipped (TESMIRAN_SKIP_WINDOWS=1) =="
+else
+    bash scripts/windows-check.sh
+fi
