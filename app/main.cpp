@@ -27,15 +27,23 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
-// A window program on Windows has no console of its own: an answer to --help or --version goes to the
-// console it was started from, unless its output was redirected already.
+// Writes an answer to --help or --version to the standard output, as UTF-8. A window program on Windows has
+// no console of its own: there the answer goes to the console it was started from, written as Unicode so
+// that the Turkish letters show whatever the console's code page, unless its output was redirected.
 void WriteToTheUser(const QString& text) {
 #ifdef Q_OS_WIN
-    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (output != nullptr && output != INVALID_HANDLE_VALUE && GetConsoleMode(output, &mode)) {
+        DWORD written = 0;
+        WriteConsoleW(output, reinterpret_cast<const wchar_t*>(text.utf16()), static_cast<DWORD>(text.size()),
+                      &written, nullptr);
+        return;
     }
 #endif
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     std::fflush(stdout);
 }
 

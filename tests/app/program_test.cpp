@@ -38,8 +38,10 @@ Finished RunWithoutDisplay(const QStringList& arguments) {
     Finished finished;
     if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) return finished;
     finished.status = program.exitCode();
-    finished.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    finished.err = QString::fromLocal8Bit(program.readAllStandardError());
+    // UTF-8, with lines ended as the platform ends them (CR LF on Windows).
+    const auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    finished.out = text(program.readAllStandardOutput());
+    finished.err = text(program.readAllStandardError());
     return finished;
 }
 
