@@ -2,7 +2,9 @@
 
 // The sizing of a compressed-air line: from the free air delivery, the effective pipe length and the inlet
 // pressure, the smallest inner diameter that keeps the pressure loss at or below the permitted loss, and
-// the smallest standard threaded steel pipe that meets it.
+// the smallest standard threaded steel pipe that meets it. Beside this chief header the folder offers
+// sizing/sizing_from_texts.h (one whole press from the three typed texts), sizing/pressure_list.h (the
+// items of the pressure list) and sizing/chosen_pipe_check.h (what the chosen pipe will do).
 
 #include <array>
 #include <string>
