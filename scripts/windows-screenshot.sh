@@ -12,7 +12,8 @@ install_missing_packages wine wine64 fonts-wine xvfb xauth xdotool imagemagick l
 program=$(find build/windows -name tesmiran.exe -not -path '*/CMakeFiles/*' | head -n 1)
 [ -n "$program" ] || { echo "No build/windows/tesmiran.exe: run scripts/windows-check.sh first" >&2; exit 1; }
 
-trap 'stop_virtual_display; wineserver --kill 2>/dev/null || true' EXIT
+work=$(mktemp -d)
+trap 'stop_virtual_display; wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
 new_wine_prefix build/wine-screenshot
 start_virtual_display /dev/null
 env $(turkish_locale_environment build/locale) wine explorer /desktop=Tesmiran,640x420 "$program" >/dev/null 2>&1 &
@@ -29,5 +30,7 @@ sleep 1
 
 mkdir -p docs
 # Cut away the Wine desktop around the window.
-import -window root -fuzz 5% -trim +repage docs/screenshot-windows.png
+import -window root "$work/screen.png"
+# Twice: the screen around the Wine desktop, then the desktop around the window.
+convert "$work/screen.png" -fuzz 5% -trim +repage -fuzz 5% -trim +repage docs/screenshot-windows.png
 echo "docs/screenshot-windows.png written"
