@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/worked_example.sh
 
 install_missing_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
 cmake --preset release >/dev/null
@@ -32,12 +33,7 @@ pids+=($!)
 window=$(xdotool search --sync --name '^Tesmiran$' | head -n 1)
 sleep 1
 xdotool windowactivate --sync "$window" 2>/dev/null
-xdotool type --delay 50 "10"
-xdotool key Tab
-xdotool type --delay 50 "100"
-xdotool key Tab
-xdotool type --delay 50 "7"
-xdotool key Tab space
+type_worked_example
 sleep 0.5
 
 mkdir -p docs

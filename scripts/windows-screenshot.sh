@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/worked_example.sh
 source scripts/lib/wine.sh
 
 install_missing_packages wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales
@@ -20,12 +21,7 @@ env $(turkish_locale_environment build/locale) wine explorer /desktop=Tesmiran,6
 sleep 1
 timeout 60 xdotool search --sync --name '^Tesmiran' >/dev/null
 sleep 3  # until the window inside the Wine desktop is up and has the keyboard focus
-xdotool type --delay 50 "10"
-xdotool key Tab
-xdotool type --delay 50 "100"
-xdotool key Tab
-xdotool type --delay 50 "7"
-xdotool key Tab space
+type_worked_example
 sleep 1
 
 mkdir -p docs
