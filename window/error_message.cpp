@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "runtime/runtime_error.h"
+#include "window/typed_text.h"
 
 namespace tesmiran {
 namespace {
@@ -15,14 +16,11 @@ QString ShowableTyped(const QString& typed) {
     if (shown.size() > kTypedShownAtMost) {
         shown = shown.left(kTypedShownAtMost) + QStringLiteral("…");
     }
+    // A pasted tab or line break shows as the blank it stands for; other control characters would break
+    // or hide the line they stand in.
+    ReplaceBreaksWithBlanks(shown);
     for (QChar& c : shown) {
-        // A pasted tab or line break shows as the blank it stands for; other control characters would break
-        // or hide the line they stand in.
-        if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f') {
-            c = u' ';
-        } else if (!c.isPrint() && !c.isSurrogate()) {
-            c = QChar::ReplacementCharacter;
-        }
+        if (!c.isPrint() && !c.isSurrogate()) c = QChar::ReplacementCharacter;
     }
     return shown;
 }

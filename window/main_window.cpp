@@ -50,9 +50,9 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), presentError_(ShowInMessageBox) {
     ui_->setupUi(this);
     inputs_ = {{
-        {Input::FreeAirFlow, ui_->Text1, ui_->Text1, ui_->Label1, QStringLiteral("Serbest Hava Debisi")},
-        {Input::PipeLength, ui_->Text2, ui_->Text2, ui_->Label2, QStringLiteral("Efektif Boru Uzunluğu")},
-        {Input::InletPressure, ui_->Combo2, ui_->Combo2->lineEdit(), ui_->Label4, QStringLiteral("Giriş Basıncı")},
+        {Input::FreeAirFlow, ui_->Text1, ui_->Text1, QStringLiteral("Serbest Hava Debisi")},
+        {Input::PipeLength, ui_->Text2, ui_->Text2, QStringLiteral("Efektif Boru Uzunluğu")},
+        {Input::InletPressure, ui_->Combo2, ui_->Combo2->lineEdit(), QStringLiteral("Giriş Basıncı")},
     }};
     SetUpControls();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Deliver(&Form1::Command1Click); });
@@ -142,7 +142,7 @@ void Form1::Command1Click() {
     ui_->AirVelocityValue->setText(chosenPipe.AirVelocity);
     ui_->ChosenPipeNote->setText(chosenPipe.Note);
     ShowChosenPipeNoteAsWarning(chosenPipe.Warning);
-    AnnounceResults();
+    AnnounceResults(diameter, size);
 }
 
 void Form1::ComputePipeSize() {
@@ -151,13 +151,12 @@ void Form1::ComputePipeSize() {
                   inputs_[2].Edit->text().toStdString());
 }
 
-void Form1::AnnounceResults() {
+void Form1::AnnounceResults(const QString& diameter, const QString& size) {
     // A screen reader speaks what changes about the control that has the focus, and after a press that is
     // the button: its description carries the new results, and changing it tells the screen reader.
-    const QString size = sizing_.PipeSizeText.empty() ? QStringLiteral("tablodaki en büyük boru yetmez")
-                                                      : ui_->Label7->text();
+    const QString spokenSize = size.isEmpty() ? QStringLiteral("tablodaki en büyük boru yetmez") : size;
     ui_->Command1->setAccessibleDescription(
-        QStringLiteral("Sonuç: d = %1 mm, standart boru ölçüsü %2").arg(ui_->Label10->text(), size));
+        QStringLiteral("Sonuç: d = %1 mm, standart boru ölçüsü %2").arg(diameter, spokenSize));
 }
 
 void Form1::Deliver(void (Form1::*handler)()) noexcept {

@@ -13,7 +13,6 @@
 #include "runtime/runtime_error.h"
 #include "sizing/pipe_sizing.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace Ui {
@@ -47,13 +46,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // One input of the window: the key errors name it by, its field, the text the user typed into, its
-    // caption and the name a message calls it by.
+    // One input of the window: the key errors name it by, its field, the text the user typed into and the
+    // name a message calls it by.
     struct InputField {
         Input Key;
         QWidget* Field;
         QLineEdit* Edit;
-        QLabel* Caption;
         QString Name;
     };
 
@@ -70,7 +68,7 @@ private:
     void SetUpControls();
     void FollowPalette();
     void ShowChosenPipeNoteAsWarning(bool warning);
-    void AnnounceResults();
+    void AnnounceResults(const QString& diameter, const QString& size);
 
     std::unique_ptr<Ui::Form1> ui_;
     // In the order SizeFromTexts reads them: flow, length, pressure.

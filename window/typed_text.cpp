@@ -1,6 +1,7 @@
 #include "window/typed_text.h"
 
 #include <QLineEdit>
+#include <QString>
 #include <QValidator>
 
 namespace tesmiran {
@@ -11,14 +12,18 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        for (QChar& c : input) {
-            if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f') c = u' ';
-        }
+        ReplaceBreaksWithBlanks(input);
         return Acceptable;  // nothing is refused: what is typed is read only when "Hesapla" is pressed
     }
 };
 
 }  // namespace
+
+void ReplaceBreaksWithBlanks(QString& text) {
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f') c = u' ';
+    }
+}
 
 void ShowPastedBreaksAsBlanks(QLineEdit& edit) { edit.setValidator(new BreaksAsBlanks(&edit)); }
 

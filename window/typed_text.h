@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QString;
 
 namespace tesmiran {
 
@@ -8,5 +9,9 @@ namespace tesmiran {
 // otherwise draw a tab as a wide jump that hides the text after it. Blanks and these characters read
 // alike as numbers (both only around a number), so what is computed does not change.
 void ShowPastedBreaksAsBlanks(QLineEdit& edit);
+
+// Replaces each tab, line break, vertical tab and form feed in `text` with a blank.
+//   "1\t0\r\n5" -> "1 0  5"
+void ReplaceBreaksWithBlanks(QString& text);
 
 }  // namespace tesmiran
