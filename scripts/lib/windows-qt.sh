@@ -1,6 +1,7 @@
 # Builds Qt for 64-bit Windows once per machine: a static, release qtbase cross-compiled with mingw-w64 from
 # Debian's source package of the host Qt's version, whose tools (moc, uic, rcc) it uses. Only what the program
-# and its tests need: Core, Gui, Widgets, Test, the Windows platform plugin and the windowsvista style.
+# and its tests need: Core, Gui, Widgets, PrintSupport (the report), Test, the Windows platform plugin and the
+# windowsvista style.
 # The result lives in a cache folder outside the work tree, keyed by the Qt version and a hash of everything
 # that goes into the build, so that a later run finds it at once. Sourced by scripts/windows-check.sh.
 
@@ -15,8 +16,7 @@ WINDOWS_QT_CONFIGURE_OPTIONS=(
     -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
     -nomake tests -nomake examples -no-pch
     -no-dbus -no-opengl -no-feature-vulkan -no-icu
-    -no-feature-sql -no-feature-tabletevent -no-feature-network -no-feature-concurrent
-    -no-feature-printsupport -no-feature-xml
+    -no-feature-sql -no-feature-tabletevent -no-feature-network -no-feature-concurrent -no-feature-xml
 )
 
 # ensure_windows_qt TOOLCHAIN_FILE JOBS
