@@ -33,7 +33,7 @@ const std::vector<SizingInput>& Inputs() {
             SizingInput in{flow(random), length(random), pressure(random), 0, 0};
             in.FlowPerSecond = static_cast<double>(in.Flow) / 60.0;
             in.Factor = 1.6 * in.Length /
-                        (static_cast<double>(in.Pressure) * static_cast<double>(tesmiran::PermittedPressureLoss));
+                        (static_cast<double>(in.Pressure) * static_cast<double>(tesmiran::kPermittedPressureLoss));
             made.push_back(in);
         }
         return made;
@@ -61,7 +61,7 @@ void WholeSizing(benchmark::State& state) {
         sizing.FreeAirFlow = static_cast<float>(in.Flow + zero * last);
         sizing.PipeLength = in.Length;
         sizing.InletPressure = in.Pressure;
-        sizing.PressureLoss = tesmiran::PermittedPressureLoss;
+        sizing.PressureLoss = tesmiran::kPermittedPressureLoss;
         tesmiran::ComputeInnerDiameter(sizing);
         tesmiran::SelectStandardSize(sizing);
         benchmark::DoNotOptimize(sizing.PipeSizeText.data());

@@ -9,15 +9,15 @@
 
 namespace tesmiran {
 
-inline constexpr double AtmosphericPressure = 1.01325;  // bar: gauge pressure + this = absolute pressure
-inline constexpr double RecommendedAirVelocity = 6.0;   // m/s, the usual upper limit for a compressed-air line
+inline constexpr double kAtmosphericPressure = 1.01325;  // bar: gauge pressure + this = absolute pressure
+inline constexpr double kRecommendedAirVelocity = 6.0;   // m/s, the usual upper limit for a compressed-air line
 
 struct ChosenPipeCheck {
     const StandardPipeSize* Pipe;             // the chosen size (never null in a check)
     double PressureLoss;                      // bar, in the chosen pipe
     double OutletPressure;                    // bar, gauge
     double AirVelocity;                       // m/s, at line pressure
-    bool VelocityTooHigh;                     // AirVelocity > RecommendedAirVelocity
+    bool VelocityTooHigh;                     // AirVelocity > kRecommendedAirVelocity
     const StandardPipeSize* SizeForVelocity;  // when too high: smallest size with v <= 6 m/s; nullptr if none
 };
 
@@ -26,7 +26,7 @@ struct ChosenPipeCheck {
 // stored singles Q = FreeAirFlow (m³/min), L = PipeLength (m) and p = InletPressure (bar, gauge), in double:
 //   PressureLoss   = 1.6e8 × (Q / 60)^1.85 × L / (dᵢ⁵ × p)    the sizing's relation, solved for the loss
 //   OutletPressure = p − PressureLoss
-//   AirVelocity    = (Q / 60) × p₀ / (p + p₀) / (π dᵢ² / 4)    dᵢ in m, p₀ = AtmosphericPressure: the free
+//   AirVelocity    = (Q / 60) × p₀ / (p + p₀) / (π dᵢ² / 4)    dᵢ in m, p₀ = kAtmosphericPressure: the free
 //                                                             air compressed to the absolute line pressure
 // The loss is at most the permitted loss, since the chosen bore is at least the diameter that gives it; so
 // the outlet is below the inlet by at most about 0.1 bar, and below 0 (gauge) for an inlet under that.

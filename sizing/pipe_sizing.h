@@ -25,7 +25,7 @@ struct PipeSizing {
 };
 
 // The permitted pressure loss: the single nearest 0.1 bar (0x3DCCCCCD, slightly above 0.1).
-inline constexpr float PermittedPressureLoss = 0.1f;
+inline constexpr float kPermittedPressureLoss = 0.1f;
 
 // Stores in `InnerDiameter` the minimum inner diameter, in mm,
 //   d = (1.6e8 × (Q / 60)^1.85 × L / (p × Δp))^0.2

@@ -13,7 +13,7 @@ float ReadSingle(std::string_view text, Input subject) {
 }  // namespace
 
 void SizeFromTexts(PipeSizing& sizing, std::string_view flow, std::string_view length, std::string_view pressure) {
-    sizing.PressureLoss = PermittedPressureLoss;
+    sizing.PressureLoss = kPermittedPressureLoss;
     sizing.FreeAirFlow = ReadSingle(flow, Input::FreeAirFlow);
     sizing.PipeLength = ReadSingle(length, Input::PipeLength);
     sizing.InletPressure = ReadSingle(pressure, Input::InletPressure);

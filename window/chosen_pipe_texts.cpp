@@ -14,7 +14,7 @@ const QString kNoneLargeEnough = QStringLiteral("Tablodaki en büyük boru yetme
 const QString kTooFastFor = QStringLiteral("Hız önerilen %1 m/s üzerinde:\nhız için %2 seçin.");
 const QString kTooFastForAny = QStringLiteral("Hız önerilen %1 m/s üzerinde:\ntablodaki en büyük boru da yetmez.");
 
-QString Recommended() { return QString::number(RecommendedAirVelocity); }
+QString Recommended() { return QString::number(kRecommendedAirVelocity); }
 
 }  // namespace
 

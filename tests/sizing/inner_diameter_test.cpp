@@ -20,7 +20,7 @@ PipeSizing Inputs(float flow, float length, float pressure) {
     sizing.FreeAirFlow = flow;
     sizing.PipeLength = length;
     sizing.InletPressure = pressure;
-    sizing.PressureLoss = PermittedPressureLoss;
+    sizing.PressureLoss = kPermittedPressureLoss;
     return sizing;
 }
 
@@ -38,7 +38,7 @@ TEST(PipeSizing, StartsEmpty) {
     EXPECT_EQ(sizing.InletPressure, 0.0f);
     EXPECT_EQ(sizing.PressureLoss, 0.0f);
     EXPECT_TRUE(sizing.PipeSizeText.empty());
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(PermittedPressureLoss), 0x3DCCCCCDu);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(kPermittedPressureLoss), 0x3DCCCCCDu);
 }
 
 // The worked examples, with the bits of the stored single and the standard size, from

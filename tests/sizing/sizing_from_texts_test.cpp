@@ -10,7 +10,7 @@ namespace {
 TEST(SizeFromTexts, ReadsTheTextsAndGivesBothResults) {
     PipeSizing sizing;
     SizeFromTexts(sizing, "10", " 100 ", "7,0");
-    EXPECT_EQ(sizing.PressureLoss, PermittedPressureLoss);
+    EXPECT_EQ(sizing.PressureLoss, kPermittedPressureLoss);
     EXPECT_EQ(sizing.FreeAirFlow, 10.0f);
     EXPECT_EQ(sizing.PipeLength, 100.0f);
     EXPECT_EQ(sizing.InletPressure, 7.0f);

@@ -62,7 +62,7 @@ void PrintSizing(float flow, float length, float pressure) {
     sizing.FreeAirFlow = flow;
     sizing.PipeLength = length;
     sizing.InletPressure = pressure;
-    sizing.PressureLoss = tesmiran::PermittedPressureLoss;
+    sizing.PressureLoss = tesmiran::kPermittedPressureLoss;
     std::printf("%08" PRIx32 " %08" PRIx32 " %08" PRIx32 " ", std::bit_cast<std::uint32_t>(flow),
                 std::bit_cast<std::uint32_t>(length), std::bit_cast<std::uint32_t>(pressure));
     try {
