@@ -1,5 +1,6 @@
 #include "sizing/chosen_pipe_check.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "runtime/floating_point_check.h"
@@ -29,31 +30,50 @@ const StandardPipeSize* SmallestSizeForVelocity(double flowPerSecond, double pre
     return nullptr;
 }
 
+std::optional<ChosenPipeCheck> CheckBore(const PipeSizing& sizing, const StandardPipeSize* pipe, float bore) {
+    // Without a positive gauge pressure the relation has no meaning (the loss would divide by it), nor has
+    // a bore that is not a positive finite number.
+    if (!(sizing.InletPressure > 0.0f) || !(bore > 0.0f) || !std::isfinite(bore)) {
+        return std::nullopt;
+    }
+    const double flowPerSecond = static_cast<double>(sizing.FreeAirFlow) / static_cast<double>(kSecondsPerMinute);
+    const double length = sizing.PipeLength;
+    const double pressure = sizing.InletPressure;
+    const double innerDiameter = bore;
+
+    ChosenPipeCheck check{};
+    check.Pipe = pipe;
+    check.InnerDiameter = bore;
+    check.PressureLoss = LossFactor() * Power(flowPerSecond, kFlowExponent, Input::FreeAirFlow) * length /
+                         (Power(innerDiameter, kDiameterExponent) * pressure);
+    check.OutletPressure = pressure - check.PressureLoss;
+    check.AirVelocity = AirVelocity(flowPerSecond, pressure, innerDiameter);
+    // A figure that is not finite fails here, rather than being shown.
+    CheckFloatingPoint(check.PressureLoss);
+    CheckFloatingPoint(check.OutletPressure);
+    CheckFloatingPoint(check.AirVelocity);
+    check.LossTooHigh = bore < sizing.InnerDiameter;
+    check.VelocityTooHigh = check.AirVelocity > kRecommendedAirVelocity;
+    check.SizeForVelocity = check.VelocityTooHigh ? SmallestSizeForVelocity(flowPerSecond, pressure) : nullptr;
+    return check;
+}
+
 }  // namespace
+
+std::optional<ChosenPipeCheck> CheckPipe(const PipeSizing& sizing, float innerDiameter) {
+    return CheckBore(sizing, nullptr, innerDiameter);
+}
+
+std::optional<ChosenPipeCheck> CheckPipe(const PipeSizing& sizing, const StandardPipeSize& size) {
+    return CheckBore(sizing, &size, size.UpperBound);
+}
 
 std::optional<ChosenPipeCheck> CheckChosenPipe(const PipeSizing& sizing) {
     const StandardPipeSize* pipe = ChosenStandardSize(sizing.InnerDiameter);
     if (pipe == nullptr) {
         return std::nullopt;
     }
-    const double flowPerSecond = static_cast<double>(sizing.FreeAirFlow) / static_cast<double>(kSecondsPerMinute);
-    const double length = sizing.PipeLength;
-    const double pressure = sizing.InletPressure;
-    const double innerDiameter = pipe->UpperBound;
-
-    ChosenPipeCheck check{};
-    check.Pipe = pipe;
-    check.PressureLoss = LossFactor() * Power(flowPerSecond, kFlowExponent, Input::FreeAirFlow) * length /
-                         (Power(innerDiameter, kDiameterExponent) * pressure);
-    check.OutletPressure = pressure - check.PressureLoss;
-    check.AirVelocity = AirVelocity(flowPerSecond, pressure, innerDiameter);
-    // A record that a sizing left always gives finite figures; one made otherwise fails here, not later.
-    CheckFloatingPoint(check.PressureLoss);
-    CheckFloatingPoint(check.OutletPressure);
-    CheckFloatingPoint(check.AirVelocity);
-    check.VelocityTooHigh = check.AirVelocity > kRecommendedAirVelocity;
-    check.SizeForVelocity = check.VelocityTooHigh ? SmallestSizeForVelocity(flowPerSecond, pressure) : nullptr;
-    return check;
+    return CheckPipe(sizing, *pipe);
 }
 
 }  // namespace tesmiran

@@ -24,7 +24,7 @@ ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, c
         texts.Note = pipeSizeText.empty() ? kNoneLargeEnough : kNoPipe;
         return texts;
     }
-    texts.InnerDiameter = DiameterText(check->Pipe->UpperBound) + QStringLiteral(" mm");
+    texts.InnerDiameter = DiameterText(check->InnerDiameter) + QStringLiteral(" mm");
     texts.PressureLoss = FixedDecimalsText(check->PressureLoss, 3) + QStringLiteral(" bar");
     texts.OutletPressure = FixedDecimalsText(check->OutletPressure, 2) + QStringLiteral(" bar");
     texts.AirVelocity = FixedDecimalsText(check->AirVelocity, 1) + QStringLiteral(" m/s");

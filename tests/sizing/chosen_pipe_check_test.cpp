@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <tuple>
 
+#include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
+#include "runtime/single_precision.h"
 #include "sizing/sizing_from_texts.h"
 
 namespace tesmiran {
@@ -94,12 +98,198 @@ TEST(CheckChosenPipe, GivesTheLossOutletAndVelocityInTheChosenSize) {
         ASSERT_NE(check->Pipe, nullptr);
         EXPECT_EQ(PipeSizeText(*check->Pipe), c.Size);
         EXPECT_EQ(sizing.PipeSizeText, c.Size) << "the size the sizing chose";
+        EXPECT_EQ(check->InnerDiameter, check->Pipe->UpperBound);
         ExpectClose(check->PressureLoss, c.PressureLoss, "loss");
         ExpectClose(check->OutletPressure, c.OutletPressure, "outlet");
         ExpectClose(check->AirVelocity, c.AirVelocity, "velocity");
+        EXPECT_FALSE(check->LossTooHigh) << "the chosen size is wide enough";
         EXPECT_EQ(check->VelocityTooHigh, c.VelocityTooHigh);
         EXPECT_EQ(TextOf(check->SizeForVelocity), c.SizeForVelocity);
     }
+}
+
+struct PipeCase {
+    const char *Flow, *Length, *Pressure;  // as typed
+    const char* Bore;  // a standard size's text, or an inner diameter as typed (mm)
+    double PressureLoss, OutletPressure, AirVelocity;
+    bool LossTooHigh, VelocityTooHigh;
+    const char* SizeForVelocity;  // empty for none
+};
+
+// From tests/tools/reference_chosen_pipe.py, its last table.
+const PipeCase kPipes[] = {
+    // worked example: 2 1/2" chosen, the sizes below it too narrow
+    {"10", "100", "7", "1/8\" (DN 6)",
+     9067.4203375125136, -9060.4203375125136, 698.04502495481378, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "1/4\" (DN 8)",
+     1574.0869616346589, -1567.0869616346589, 346.49855301053130, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "3/8\" (DN 10)",
+     272.20247166897272, -265.20247166897272, 171.73023429317241, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "1/2\" (DN 15)",
+     79.221345853576414, -72.221345853576414, 104.81581682932886, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "3/4\" (DN 20)",
+     17.667428212187640, -10.667428212187640, 57.512105968231053, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "1\" (DN 25)",
+     5.5795291175859831, 1.4204708824140169, 36.268446695266486, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "1 1/4\" (DN 32)",
+     1.3930599104184483, 5.6069400895815517, 20.819862374844595, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "1 1/2\" (DN 40)",
+     0.65096967871439125, 6.3490303212856087, 15.357277814050763, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "2\" (DN 50)",
+     0.19863820471580200, 6.8013617952841980, 9.5524560727334245, true, true, "2 1/2\" (DN 65)"},
+    {"10", "100", "7", "2 1/2\" (DN 65)",
+     0.053888964923935946, 6.9461110350760641, 5.6687835332996566, false, false, ""},
+    {"10", "100", "7", "3\" (DN 80)",
+     0.024120440982766872, 6.9758795590172331, 4.1100209356609538, false, false, ""},
+    {"10", "100", "7", "4\" (DN 100)",
+     0.0064165297259893082, 6.9935834702740107, 2.4199702160600100, false, false, ""},
+    {"10", "100", "7", "5\" (DN 125)",
+     0.0022373058999162317, 6.9977626941000838, 1.5877425507874668, false, false, ""},
+    {"10", "100", "7", "6\" (DN 150)",
+     0.00091661538494966990, 6.9990833846150503, 1.1111297956571155, false, false, ""},
+    // above the largest size: every size too narrow
+    {"100", "1000", "3", "1/8\" (DN 6)",
+     14978231.340755625, -14978228.340755625, 13937.854098845478, true, true, ""},
+    {"100", "1000", "3", "1/4\" (DN 8)",
+     2600192.5337343509, -2600189.5337343509, 6918.5311902115242, true, true, ""},
+    {"100", "1000", "3", "3/8\" (DN 10)",
+     449644.04873964803, -449641.04873964803, 3428.9349030081949, true, true, ""},
+    {"100", "1000", "3", "1/2\" (DN 15)",
+     130863.64160398022, -130860.64160398022, 2092.8557757618377, true, true, ""},
+    {"100", "1000", "3", "3/4\" (DN 20)",
+     29184.356422031134, -29181.356422031134, 1148.3433206252476, true, true, ""},
+    {"100", "1000", "3", "1\" (DN 25)",
+     9216.6762745016084, -9213.6762745016084, 724.17150808159015, true, true, ""},
+    {"100", "1000", "3", "1 1/4\" (DN 32)",
+     2301.1587456089994, -2298.1587456089994, 415.70986650525996, true, true, ""},
+    {"100", "1000", "3", "1 1/2\" (DN 40)",
+     1075.3195595514168, -1072.3195595514168, 306.63852599125964, true, true, ""},
+    {"100", "1000", "3", "2\" (DN 50)",
+     328.12518584109935, -325.12518584109935, 190.73374104486666, true, true, ""},
+    {"100", "1000", "3", "2 1/2\" (DN 65)",
+     89.017752933025317, -86.017752933025317, 113.18851217395745, true, true, ""},
+    {"100", "1000", "3", "3\" (DN 80)",
+     39.843917192884474, -36.843917192884474, 82.064723759260296, true, true, ""},
+    {"100", "1000", "3", "4\" (DN 100)",
+     10.599295396409158, -7.5992953964091582, 48.319507466125647, true, true, ""},
+    {"100", "1000", "3", "5\" (DN 125)",
+     3.6957463205213986, -0.69574632052139857, 31.702430686096477, true, true, ""},
+    {"100", "1000", "3", "6\" (DN 150)",
+     1.5141326612457797, 1.4858673387542203, 22.185911256586011, true, true, ""},
+    // no flow: no loss, no velocity, in any size
+    {"0", "100", "7", "1/8\" (DN 6)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "1/4\" (DN 8)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "3/8\" (DN 10)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "1/2\" (DN 15)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "3/4\" (DN 20)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "1\" (DN 25)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "1 1/4\" (DN 32)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "1 1/2\" (DN 40)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "2\" (DN 50)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "2 1/2\" (DN 65)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "3\" (DN 80)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "4\" (DN 100)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "5\" (DN 125)",
+     0.0, 7, 0.0, false, false, ""},
+    {"0", "100", "7", "6\" (DN 150)",
+     0.0, 7, 0.0, false, false, ""},
+    // just above the sizing's 60.79788 mm: enough
+    {"10", "100", "7", "60.8",
+     0.099982561814043228, 6.9000174381859568, 7.2587132589930223, false, true, "2 1/2\" (DN 65)"},
+    // just below it: too narrow
+    {"10", "100", "7", "60.79",
+     0.10006481108805599, 6.8999351889119440, 7.2611011818850123, true, true, "2 1/2\" (DN 65)"},
+    // a bore between two sizes, with a comma
+    {"10", "100", "7", "62,5",
+     0.087104790934071271, 6.9128952090659287, 6.8692093717268965, false, true, "2 1/2\" (DN 65)"},
+    // far too narrow: too fast, too
+    {"10", "100", "7", "25",
+     8.5063272396553976, -1.5063272396553976, 42.932558573293103, true, true, "2 1/2\" (DN 65)"},
+    // wider than the largest size
+    {"10", "100", "7", "200",
+     0.00025959250609299919, 6.9997404074939070, 0.67082122770770473, false, false, ""},
+    // a thin tube
+    {"10", "100", "7", "0.5",
+     2658227262.3923117, -2658227255.3923117, 107331.39643323276, true, true, "2 1/2\" (DN 65)"},
+};
+
+// The standard size whose text is `text`, or nullptr.
+const StandardPipeSize* SizeWithText(const std::string& text) {
+    for (const StandardPipeSize& size : StandardPipeSizes) {
+        if (PipeSizeText(size) == text) return &size;
+    }
+    return nullptr;
+}
+
+TEST(CheckPipe, GivesTheFiguresOfEveryStandardSizeAndOfTypedDiameters) {
+    for (const PipeCase& c : kPipes) {
+        SCOPED_TRACE(testing::Message() << "Q " << c.Flow << ", L " << c.Length << ", p " << c.Pressure << " in "
+                                        << c.Bore);
+        const PipeSizing sizing = Sized(c.Flow, c.Length, c.Pressure);
+        const StandardPipeSize* size = SizeWithText(c.Bore);
+        const float typed = StoreSingle(ReadNumber(size == nullptr ? c.Bore : "1"));
+        const auto check = size != nullptr ? CheckPipe(sizing, *size) : CheckPipe(sizing, typed);
+        ASSERT_TRUE(check.has_value());
+        EXPECT_EQ(check->Pipe, size);
+        EXPECT_EQ(check->InnerDiameter, size != nullptr ? size->UpperBound : typed);
+        ExpectClose(check->PressureLoss, c.PressureLoss, "loss");
+        ExpectClose(check->OutletPressure, c.OutletPressure, "outlet");
+        ExpectClose(check->AirVelocity, c.AirVelocity, "velocity");
+        EXPECT_EQ(check->LossTooHigh, c.LossTooHigh);
+        EXPECT_EQ(check->VelocityTooHigh, c.VelocityTooHigh);
+        EXPECT_EQ(TextOf(check->SizeForVelocity), c.SizeForVelocity);
+    }
+}
+
+TEST(CheckPipe, OfTheChosenSizeIsTheCheckOfTheChosenPipe) {
+    for (const auto& [flow, length, pressure] : {std::tuple{"10", "100", "7"}, std::tuple{"3", "10", "0.05"}}) {
+        const PipeSizing sizing = Sized(flow, length, pressure);
+        const auto chosen = CheckChosenPipe(sizing);
+        ASSERT_TRUE(chosen.has_value());
+        const auto picked = CheckPipe(sizing, *chosen->Pipe);
+        const auto typed = CheckPipe(sizing, chosen->Pipe->UpperBound);
+        ASSERT_TRUE(picked.has_value() && typed.has_value());
+        for (const auto* check : {&*picked, &*typed}) {
+            EXPECT_EQ(check->PressureLoss, chosen->PressureLoss);
+            EXPECT_EQ(check->OutletPressure, chosen->OutletPressure);
+            EXPECT_EQ(check->AirVelocity, chosen->AirVelocity);
+            EXPECT_FALSE(check->LossTooHigh);
+        }
+        EXPECT_EQ(typed->Pipe, nullptr) << "a typed diameter is no standard size, even where it equals a bound";
+    }
+}
+
+TEST(CheckPipe, IsNoneWithoutAPositivePressureOrBore) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* Why;
+        const char *Flow, *Length, *Pressure;
+        float Bore;
+    };
+    const Case cases[] = {
+        {"no pressure", "10", "100", "0", 53.0f},
+        {"a negative pressure (and flow), which the sizing passes with a diameter of 0", "-5", "100", "-3", 53.0f},
+        {"a bore of 0", "10", "100", "7", 0.0f},
+        {"a negative bore", "10", "100", "7", -53.0f},
+        {"an infinite bore", "10", "100", "7", kInfinity},
+        {"a bore that is not a number", "10", "100", "7", std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(CheckPipe(Sized(c.Flow, c.Length, c.Pressure), c.Bore).has_value()) << c.Why;
+    }
+    EXPECT_FALSE(CheckPipe(Sized("10", "100", "0"), StandardPipeSizes[9]).has_value()) << "a size, no pressure";
 }
 
 TEST(CheckChosenPipe, ShowsTheWorkedExamplesDigits) {
@@ -130,19 +320,27 @@ TEST(CheckChosenPipe, IsNoneWhenTheSizingChoseNoSize) {
     }
 }
 
-TEST(CheckChosenPipe, RaisesTheFloatingPointErrorRatherThanHandOnANonFiniteFigure) {
-    // No sizing leaves this record: a diameter without a pressure, which divides the loss by zero.
+TEST(CheckPipe, RaisesTheFloatingPointErrorRatherThanHandOnANonFiniteFigure) {
+    // The largest flow and length in the thinnest bore a single holds: the loss leaves the double range.
+    constexpr float kMax = std::numeric_limits<float>::max();
     PipeSizing sizing;
-    sizing.FreeAirFlow = 10;
-    sizing.PipeLength = 100;
-    sizing.InletPressure = 0;
-    sizing.InnerDiameter = 60;
+    sizing.FreeAirFlow = kMax;
+    sizing.PipeLength = kMax;
+    sizing.InletPressure = 7;
+    sizing.PressureLoss = kPermittedPressureLoss;
+    ComputeInnerDiameter(sizing);
     try {
-        CheckChosenPipe(sizing);
+        CheckPipe(sizing, std::numeric_limits<float>::denorm_min());
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
     }
+    // In the smallest standard size the figures stay finite, far above the chosen-size figures of any line.
+    const auto smallest = CheckPipe(sizing, StandardPipeSizes[0]);
+    ASSERT_TRUE(smallest.has_value());
+    EXPECT_TRUE(smallest->LossTooHigh);
+    EXPECT_TRUE(std::isfinite(smallest->PressureLoss) && std::isfinite(smallest->AirVelocity));
+    EXPECT_FALSE(CheckChosenPipe(sizing).has_value()) << "no size is large enough for this sizing";
 }
 
 }  // namespace

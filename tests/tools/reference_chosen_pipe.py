@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""The check of the chosen pipe, computed apart from the program, for tests/sizing/chosen_pipe_check_test.cpp.
+"""The check of a pipe, computed apart from the program, for tests/sizing/chosen_pipe_check_test.cpp.
 
     python3 tests/tools/reference_chosen_pipe.py
 
-prints the test's two tables as C++ initialisers: for each case the three texts as typed, the chosen size, the
+prints the test's tables as C++ initialisers: for each case the three texts as typed, the chosen size, the
 pressure loss in it, the outlet pressure, the air velocity, whether the velocity is too high and the size
-recommended for the velocity; then the inputs for which no size is chosen. The diameter and the chosen size
-come from reference_sizing.py beside this file.
+recommended for the velocity; then the inputs for which no size is chosen; then, for a few sizings, the same
+figures in every standard size and in inner diameters as typed, with whether the loss is too high. The
+diameter and the chosen size come from reference_sizing.py beside this file.
 
 The figures are the exact values of the rule for the stored inputs, worked out with the decimal module to
 60 digits (pi included) and printed to 17 digits; the program computes them in double, so the test allows
@@ -15,7 +16,7 @@ a relative difference of 1e-12, far below the last digit the window shows.
 
 import decimal
 
-from reference_sizing import STANDARD_SIZES, inner_diameter, single
+from reference_sizing import PERMITTED_LOSS, STANDARD_SIZES, inner_diameter, single
 
 D = decimal.Decimal
 PI = D("3.14159265358979323846264338327950288419716939937510582097494459")
@@ -43,15 +44,16 @@ def chosen_row(diameter):
     return None
 
 
-def check(flow, length, pressure):
-    """The figures for stored inputs, or None when no size is chosen."""
-    row = chosen_row(inner_diameter(flow, length, pressure))
-    if row is None:
-        return None
-    q, l, p = D(flow), D(length), D(pressure)
-    di = D(single(STANDARD_SIZES[row][0]))  # the row's bound, exactly as the single holds it
+def check_bore(flow, length, pressure, bore):
+    """The figures for stored inputs in a bore (mm, a single): loss, outlet, velocity, whether the loss is too
+    high, whether the velocity is, and the size recommended for the velocity."""
+    q, l, p, di = D(flow), D(length), D(pressure), D(bore)
     loss = D("1.6e8") * power(q / 60, 1.85) * l / (di ** 5 * p)
     v = velocity(q, p, di)
+    # Too narrow where the bore is below the sizing's diameter, as the choice of the size compares them; away
+    # from the rounding of that diameter to single it is the loss above the permitted loss.
+    loss_too_high = bore < inner_diameter(flow, length, pressure)
+    assert loss_too_high == (loss > D(single(PERMITTED_LOSS))), "a case on the rounding of the diameter"
     too_high = v > RECOMMENDED_VELOCITY
     for_velocity = ""
     if too_high:
@@ -59,7 +61,19 @@ def check(flow, length, pressure):
             if velocity(q, p, D(single(bound))) <= RECOMMENDED_VELOCITY:
                 for_velocity = text
                 break
-    return STANDARD_SIZES[row][1], loss, p - loss, v, too_high, for_velocity
+    return loss, p - loss, v, loss_too_high, too_high, for_velocity
+
+
+def check(flow, length, pressure):
+    """The figures for stored inputs in the chosen size, or None when no size is chosen."""
+    row = chosen_row(inner_diameter(flow, length, pressure))
+    if row is None:
+        return None
+    # the row's bound, exactly as the single holds it
+    loss, outlet, v, loss_too_high, too_high, for_velocity = check_bore(
+        flow, length, pressure, single(STANDARD_SIZES[row][0]))
+    assert not loss_too_high
+    return STANDARD_SIZES[row][1], loss, outlet, v, too_high, for_velocity
 
 
 # (flow, length, pressure) as typed, and why the case is there.
@@ -89,6 +103,26 @@ NOT_CHECKED = [
     ("100", "1000", "3", "above the largest size"),
 ]
 
+# Sizings whose figures are checked in every standard size and in typed inner diameters, and why.
+EVERY_SIZE = [
+    ("10", "100", "7", "worked example: 2 1/2\" chosen, the sizes below it too narrow"),
+    ("100", "1000", "3", "above the largest size: every size too narrow"),
+    ("0", "100", "7", "no flow: no loss, no velocity, in any size"),
+]
+# Inner diameters as typed (mm), for the first of EVERY_SIZE, and why.
+TYPED_BORES = [
+    ("60.8", "just above the sizing's 60.79788 mm: enough"),
+    ("60.79", "just below it: too narrow"),
+    ("62,5", "a bore between two sizes, with a comma"),
+    ("25", "far too narrow: too fast, too"),
+    ("200", "wider than the largest size"),
+    ("0.5", "a thin tube"),
+]
+
+
+def cpp_number(value):
+    return "0.0" if value == 0 else f"{value:.17g}"
+
 
 def cpp_text(text):
     return '"' + text.replace('"', '\\"') + '"'
@@ -107,6 +141,21 @@ def main():
     for flow, length, pressure, why in NOT_CHECKED:
         assert check(single(float(flow)), single(float(length)), single(float(pressure))) is None
         print(f'    {{"{flow}", "{length}", "{pressure}"}},  // {why}')
+    print("// flow, length, pressure, bore (a size's text, or a typed diameter), loss, outlet, velocity,")
+    print("// loss too high, velocity too high, size for the velocity")
+    cases = [(f, l, p, text, single(bound), why if row == 0 else "")
+             for f, l, p, why in EVERY_SIZE for row, (bound, text) in enumerate(STANDARD_SIZES)]
+    f, l, p, _ = EVERY_SIZE[0]
+    cases += [(f, l, p, typed, single(float(typed.replace(",", "."))), why) for typed, why in TYPED_BORES]
+    for flow, length, pressure, bore_text, bore, why in cases:
+        loss, outlet, v, loss_too_high, too_high, for_velocity = check_bore(
+            single(float(flow)), single(float(length)), single(float(pressure)), bore)
+        if why:
+            print(f"    // {why}")
+        print(f'    {{"{flow}", "{length}", "{pressure}", {cpp_text(bore_text)},')
+        print(f"     {cpp_number(loss)}, {cpp_number(outlet)}, {cpp_number(v)}, {str(loss_too_high).lower()},"
+              f" {str(too_high).lower()},"
+              f" {cpp_text(for_velocity)}}},")
 
 
 if __name__ == "__main__":
