@@ -4,7 +4,9 @@
 // pressure, the smallest inner diameter that keeps the pressure loss at or below the permitted loss, and
 // the smallest standard threaded steel pipe that meets it. Beside this chief header the folder offers
 // sizing/sizing_from_texts.h (one whole press from the three typed texts), sizing/pressure_list.h (the
-// items of the pressure list) and sizing/chosen_pipe_check.h (what the chosen pipe will do).
+// items of the pressure list), sizing/chosen_pipe_check.h (what the chosen pipe, or any other, will do),
+// sizing/effective_length.h (the effective length from the straight length and the fittings of
+// sizing/fittings.h) and sizing/loss_relation.h (the constants of the relation).
 
 #include <array>
 #include <string>

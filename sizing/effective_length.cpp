@@ -1,0 +1,127 @@
+#include "sizing/effective_length.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "runtime/number_reading.h"
+#include "runtime/runtime_error.h"
+#include "runtime/single_precision.h"
+#include "sizing/length_rounding.h"
+#include "sizing/sizing_from_texts.h"
+
+namespace tesmiran {
+namespace {
+
+constexpr double kTenthsOfMillimetrePerMetre = 10000.0;
+constexpr double kTenthsPerMillimetre = 10.0;
+
+// Whether a text reads, as a press reads it, as a positive number within the single range.
+bool IsPositiveInput(std::string_view text) {
+    try {
+        const float value = StoreSingle(ReadNumber(text));
+        return value > 0.0f && std::isfinite(value);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+// The bound of a size in tenths of a millimetre: every bound is given to the tenth, and the single nearest
+// it is far closer to it than half a tenth.
+std::uint64_t TenthsOfMillimetre(const StandardPipeSize& size) {
+    return static_cast<std::uint64_t>(std::lround(static_cast<double>(size.UpperBound) * kTenthsPerMillimetre));
+}
+
+// The fittings' lengths in `size`: in tenths of a millimetre, exactly, for the rounding, and in metres.
+std::uint64_t FittingsInSize(const StandardPipeSize& size, EffectiveLength& outcome) {
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < kFittings.size(); ++i) {
+        const std::uint64_t length = std::uint64_t{outcome.Counts[i]} * kFittings[i].LengthInDiameters *
+                                     TenthsOfMillimetre(size);
+        outcome.FittingLengths[i] = static_cast<double>(length) / kTenthsOfMillimetrePerMetre;
+        total += length;
+    }
+    outcome.FittingsLength = static_cast<double>(total) / kTenthsOfMillimetrePerMetre;
+    return total;
+}
+
+void WriteWithSeparator(std::string& text, char decimalSeparator) {
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+}
+
+void StoreLengths(const std::string& straight, const RoundedUpLength& rounded, EffectiveLength& outcome) {
+    outcome.StraightLength = straight;
+    outcome.AddedLength = rounded.Added;
+    outcome.Length = rounded.Total;
+}
+
+// The solution for a valid flow and pressure, with texts written with a point. Throws the RuntimeError of
+// a straight length that is no valid length.
+void Solve(std::string_view flow, std::string_view pressure, std::string_view straightLength,
+           EffectiveLength& outcome) {
+    PipeSizing sizing;
+    SizeFromTexts(sizing, flow, straightLength, pressure);
+    const std::string straight = ShortestLengthText(sizing.PipeLength);
+    const bool anyFitting = std::any_of(outcome.Counts.begin(), outcome.Counts.end(),
+                                        [](unsigned count) { return count > 0; });
+    // A straight length of 0 needs no pipe (its diameter is 0); with fittings the line needs one, and the
+    // smallest size is where the sizes grow from.
+    const bool noStraightLength = !(sizing.InnerDiameter > 0.0f);
+    if (noStraightLength && !anyFitting) {
+        outcome.Result = EffectiveLengthResult::NoLength;
+        StoreLengths(straight, RoundUpToTenth(straight, 0), outcome);
+        return;
+    }
+    const StandardPipeSize* size =
+        noStraightLength ? &StandardPipeSizes.front() : ChosenStandardSize(sizing.InnerDiameter);
+    outcome.Sizes.push_back(size);
+    // Each step either keeps the size, and ends, or moves to a larger one: at most one step per size.
+    while (size != nullptr) {
+        const RoundedUpLength rounded = RoundUpToTenth(straight, FittingsInSize(*size, outcome));
+        SizeFromTexts(sizing, flow, rounded.Total, pressure);
+        const StandardPipeSize* next = ChosenStandardSize(sizing.InnerDiameter);
+        // The length only grows, and a longer line never takes a narrower pipe; a narrower one could only
+        // come from a rounding of the power operation, and the wider one is kept.
+        if (next != nullptr && next < size) next = size;
+        outcome.Sizes.push_back(next);
+        if (next == size) {
+            outcome.Result = EffectiveLengthResult::Sized;
+            outcome.Size = size;
+            StoreLengths(straight, rounded, outcome);
+            return;
+        }
+        size = next;
+    }
+    // No size is large enough: the fittings are at least as long as in the largest.
+    outcome.Result = EffectiveLengthResult::NoSizeLargeEnough;
+    StoreLengths(straight, RoundUpToTenth(straight, FittingsInSize(StandardPipeSizes.back(), outcome)), outcome);
+}
+
+}  // namespace
+
+EffectiveLength SolveEffectiveLength(std::string_view flow, std::string_view pressure, std::string_view straightLength,
+                                     const FittingCounts& counts, char decimalSeparator) {
+    EffectiveLength outcome;
+    outcome.Counts = counts;
+    if (!IsPositiveInput(flow) || !IsPositiveInput(pressure)) {
+        outcome.Result = EffectiveLengthResult::NoFlowOrPressure;
+        return outcome;
+    }
+    try {
+        Solve(flow, pressure, straightLength, outcome);
+    } catch (const RuntimeError& error) {
+        // With a valid flow and pressure, only the straight length can fail: not a number, negative, or
+        // beyond the single range (alone or once the fittings are added to it).
+        outcome = EffectiveLength{};
+        outcome.Counts = counts;
+        outcome.Result = EffectiveLengthResult::InvalidStraightLength;
+        outcome.Problem = error.what();
+        return outcome;
+    }
+    WriteWithSeparator(outcome.StraightLength, decimalSeparator);
+    WriteWithSeparator(outcome.AddedLength, decimalSeparator);
+    WriteWithSeparator(outcome.Length, decimalSeparator);
+    return outcome;
+}
+
+}  // namespace tesmiran
