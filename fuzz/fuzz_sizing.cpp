@@ -2,7 +2,11 @@
 // diameter, the standard size, the "#0.0" text and the check of the chosen pipe. Either a RuntimeError
 // leaves the results untouched, or the diameter is finite and not negative, its size text is the one the
 // table gives for it, and, when a size was chosen, the check's figures are finite, the loss and the velocity
-// not negative and the outlet not above the inlet (a vanishing loss leaves them equal).
+// not negative and the outlet not above the inlet (a vanishing loss leaves them equal). The same holds for
+// the check of every standard size and of a fourth text as an inner diameter, and a bore is too narrow
+// exactly when it is below the diameter. With counts of the fittings from the rest of the input, the
+// effective length for the texts never fails, and its size is never smaller than the size without fittings
+// and is the size a press gives for its length.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -16,7 +20,9 @@
 #include "runtime/number_format.h"
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
+#include "runtime/single_precision.h"
 #include "sizing/chosen_pipe_check.h"
+#include "sizing/effective_length.h"
 #include "sizing/sizing_from_texts.h"
 
 namespace {
@@ -48,13 +54,100 @@ std::string ExpectedSizeText(float diameter) {
     std::abort();
 }
 
+// Where the figures of a check break their rule, what is wrong; nullptr where they keep it.
+const char* FaultOfCheck(const tesmiran::ChosenPipeCheck& check, const tesmiran::PipeSizing& sizing) {
+    if (!std::isfinite(check.PressureLoss) || !std::isfinite(check.OutletPressure) || !std::isfinite(check.AirVelocity)) {
+        return "a figure of the check is not finite";
+    }
+    if (check.PressureLoss < 0.0 || check.AirVelocity < 0.0) {
+        return "the loss or the velocity of the check is negative";
+    }
+    if (check.OutletPressure > static_cast<double>(sizing.InletPressure)) {
+        return "the outlet pressure is above the inlet pressure";
+    }
+    if (check.LossTooHigh != (check.InnerDiameter < sizing.InnerDiameter)) {
+        return "the loss is called too high for a bore not below the diameter, or the other way round";
+    }
+    return nullptr;
+}
+
+// The row of a size in the table, for comparing sizes; one past the last for none.
+std::ptrdiff_t RowOf(const tesmiran::StandardPipeSize* size) {
+    return size != nullptr ? size - tesmiran::StandardPipeSizes.data()
+                           : static_cast<std::ptrdiff_t>(tesmiran::StandardPipeSizes.size());
+}
+
+// The effective length for the texts and `counts`, against the press with the straight length alone
+// (nullptr where that press failed).
+void CheckEffectiveLength(const std::string& flow, const std::string& length, const std::string& pressure,
+                          const tesmiran::FittingCounts& counts, const tesmiran::PipeSizing* press) {
+    using tesmiran::EffectiveLengthResult;
+    const tesmiran::EffectiveLength solved = tesmiran::SolveEffectiveLength(flow, pressure, length, counts, ',');
+    if (press == nullptr) {
+        if (solved.Result != EffectiveLengthResult::NoFlowOrPressure &&
+            solved.Result != EffectiveLengthResult::InvalidStraightLength) {
+            Fail("texts that a press refuses give an effective length", flow, length, pressure);
+        }
+        return;
+    }
+    const tesmiran::PipeSizing& pressed = *press;
+    const bool validInputs = pressed.FreeAirFlow > 0.0f && pressed.InletPressure > 0.0f;
+    if (validInputs && solved.Result == EffectiveLengthResult::NoFlowOrPressure) {
+        Fail("a valid flow and pressure are taken for none", flow, length, pressure);
+    }
+    if (solved.Result == EffectiveLengthResult::NoFlowOrPressure ||
+        solved.Result == EffectiveLengthResult::InvalidStraightLength) {
+        // Only a length that overflows the single range once the fittings are added fails after a press.
+        if (validInputs && solved.Result == EffectiveLengthResult::InvalidStraightLength &&
+            !(pressed.PipeLength > 1e38f)) {
+            Fail("a straight length that a press takes is refused", flow, length, pressure);
+        }
+        return;
+    }
+    const double straight = tesmiran::ReadNumber(solved.StraightLength);
+    const double effective = tesmiran::ReadNumber(solved.Length);
+    const double added = tesmiran::ReadNumber(solved.AddedLength);
+    if (!std::isfinite(effective) || !std::isfinite(solved.FittingsLength) || straight < 0.0 ||
+        solved.FittingsLength < 0.0 || added < 0.0 || effective < straight) {
+        Fail("the effective length is not finite, or a part of it is negative", flow, length, pressure);
+    }
+    if (!(effective - (straight + solved.FittingsLength) < 0.1 + effective * 1e-15)) {
+        Fail("the effective length is more than a tenth above the straight length and the fittings", flow, length,
+             pressure);
+    }
+    for (double fitting : solved.FittingLengths) {
+        if (!std::isfinite(fitting) || fitting < 0.0) Fail("a fitting's length is not finite or negative", flow, length, pressure);
+    }
+    if (solved.Result == EffectiveLengthResult::NoLength) {
+        if (effective != 0.0 || pressed.InnerDiameter != 0.0f) Fail("a length of 0 is not 0", flow, length, pressure);
+        return;
+    }
+    // Never smaller than the size without fittings.
+    const std::ptrdiff_t withoutFittings = pressed.InnerDiameter > 0.0f ? RowOf(tesmiran::ChosenStandardSize(pressed.InnerDiameter)) : 0;
+    if (RowOf(solved.Size) < withoutFittings) {
+        Fail("the fittings make the pipe smaller", flow, length, pressure);
+    }
+    if (solved.Result == EffectiveLengthResult::Sized) {
+        tesmiran::PipeSizing again;
+        tesmiran::SizeFromTexts(again, flow, solved.Length, pressure);
+        if (solved.Size == nullptr || again.PipeSizeText != tesmiran::PipeSizeText(*solved.Size)) {
+            Fail("a press with the effective length gives another size", flow, length, pressure);
+        }
+    } else if (solved.Size != nullptr || solved.Sizes.empty() || solved.Sizes.back() != nullptr) {
+        Fail("no size is large enough, yet one is given", flow, length, pressure);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
     const std::string flow = provider.ConsumeRandomLengthString();
     const std::string length = provider.ConsumeRandomLengthString();
-    const std::string pressure = provider.ConsumeRemainingBytesAsString();
+    const std::string pressure = provider.ConsumeRandomLengthString();
+    const std::string typedDiameter = provider.ConsumeRandomLengthString();
+    tesmiran::FittingCounts counts{};
+    for (unsigned& count : counts) count = provider.ConsumeIntegralInRange<unsigned>(0, 999);
 
     constexpr float kEarlierDiameter = 41.8f;
     const std::string kEarlierSize = "1 1/2\" (DN 40)";
@@ -68,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sizing.PipeSizeText != kEarlierSize) {
             Fail("an error changed the results", flow, length, pressure);
         }
+        CheckEffectiveLength(flow, length, pressure, counts, nullptr);
         return 0;
     }
     const float diameter = sizing.InnerDiameter;
@@ -87,16 +181,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("a check was made without a chosen size, or none with one", flow, length, pressure);
     }
     if (check.has_value()) {
-        if (!std::isfinite(check->PressureLoss) || !std::isfinite(check->OutletPressure) ||
-            !std::isfinite(check->AirVelocity)) {
-            Fail("a figure of the check is not finite", flow, length, pressure);
-        }
-        if (check->PressureLoss < 0.0 || check->AirVelocity < 0.0) {
-            Fail("the loss or the velocity of the check is negative", flow, length, pressure);
-        }
-        if (check->OutletPressure > static_cast<double>(sizing.InletPressure)) {
-            Fail("the outlet pressure is above the inlet pressure", flow, length, pressure);
+        if (const char* fault = FaultOfCheck(*check, sizing)) Fail(fault, flow, length, pressure);
+        if (check->LossTooHigh) Fail("the chosen size is called too narrow", flow, length, pressure);
+    }
+    // The chooser: every standard size, which never fails, and any typed bore.
+    const bool figures = sizing.InletPressure > 0.0f;
+    for (const tesmiran::StandardPipeSize& pipe : tesmiran::StandardPipeSizes) {
+        const auto other = tesmiran::CheckPipe(sizing, pipe);
+        if (other.has_value() != figures) Fail("a size is checked without a pressure, or not with one", flow, length, pressure);
+        if (other.has_value()) {
+            if (const char* fault = FaultOfCheck(*other, sizing)) Fail(fault, flow, length, pressure);
         }
     }
+    try {
+        const float bore = tesmiran::StoreSingle(tesmiran::ReadNumber(typedDiameter));
+        const auto typed = tesmiran::CheckPipe(sizing, bore);
+        if (typed.has_value() != (figures && bore > 0.0f && std::isfinite(bore))) {
+            Fail("a typed bore is checked when it is none, or not when it is one", flow, length, pressure);
+        }
+        if (typed.has_value()) {
+            if (const char* fault = FaultOfCheck(*typed, sizing)) Fail(fault, flow, length, pressure);
+        }
+    } catch (const tesmiran::RuntimeError&) {
+        // Not a number, or a bore so thin that a figure would leave the range: the window says so.
+    }
+    CheckEffectiveLength(flow, length, pressure, counts, &sizing);
     return 0;
 }
