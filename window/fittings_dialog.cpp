@@ -1,0 +1,182 @@
+#include "window/fittings_dialog.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "window/effective_length_texts.h"
+#include "window/number_texts.h"
+#include "window/typed_text.h"
+
+namespace tesmiran {
+namespace {
+
+constexpr int kMostOfAFitting = 999;
+
+// Where the access key of each fitting's caption stands, in the order of kFittings: "&90° Dirsek",
+// "&45° Dirsek", "90° &Geniş Kavisli Dirsek", "&T Parça, Düz Geçiş", "T Parça, &Branşman", "&Küresel Vana",
+// "&Sürgülü Vana". No two share a letter, nor with the straight length (D) and the buttons (U, V).
+constexpr std::array<int, kFittings.size()> kAccessKeyAt{0, 0, 4, 0, 9, 0, 0};
+
+// The outcome line has room for two lines of this width, so that the dialog does not change its size
+// while the user types; a longer line (a length of many digits) makes room for itself.
+const QString kWidestUsualLine =
+    QStringLiteral("Efektif uzunluk: 9999,9 m (düz 999,99 m + bağlantı parçaları 9999,99 m), 1 1/2\" (DN 40) için");
+
+const QString kUnexpected = QStringLiteral("Beklenmeyen bir hata oluştu; uzunluk hesaplanamadı.");
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+FittingsDialog::FittingsDialog(QWidget* parent) : QDialog(parent) {
+    SetUpControls();
+    connect(straightLength_, &QLineEdit::textChanged, this, &FittingsDialog::ShowOutcome);
+    for (QSpinBox* count : counts_) connect(count, &QSpinBox::valueChanged, this, &FittingsDialog::ShowOutcome);
+    connect(write_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    ShowOutcome();
+    layout()->activate();  // the size is fixed before the dialog is first shown, not while it appears
+}
+
+void FittingsDialog::SetUpControls() {
+    setWindowTitle(QStringLiteral("Eşdeğer Uzunluk"));
+    auto* grid = new QGridLayout;
+
+    auto* straightCaption = Caption(QStringLiteral("&Düz Boru Uzunluğu :"), this);
+    straightLength_ = new QLineEdit(this);
+    straightLength_->setObjectName(QStringLiteral("StraightLength"));
+    ShowPastedBreaksAsBlanks(*straightLength_);
+    straightCaption->setBuddy(straightLength_);
+    grid->addWidget(straightCaption, 0, 0);
+    grid->addWidget(straightLength_, 0, 1);
+    grid->addWidget(Caption(QStringLiteral("m"), this), 0, 2);
+
+    // Each fitting in a row: its name, how many, and its length in pipe diameters.
+    grid->addWidget(Caption(QStringLiteral("Adet"), this), 1, 1, Qt::AlignRight);
+    grid->addWidget(Caption(QStringLiteral("L/D"), this), 1, 2, Qt::AlignRight);
+    for (std::size_t i = 0; i < kFittings.size(); ++i) {
+        QString name = QString::fromUtf8(kFittings[i].Name.data(), static_cast<qsizetype>(kFittings[i].Name.size()));
+        name.insert(kAccessKeyAt[i], QLatin1Char('&'));
+        auto* caption = Caption(name, this);
+        auto* count = new QSpinBox(this);
+        count->setObjectName(QStringLiteral("FittingCount%1").arg(i));
+        count->setRange(0, kMostOfAFitting);
+        count->setAlignment(Qt::AlignRight);
+        caption->setBuddy(count);
+        auto* diameters = Caption(QString::number(kFittings[i].LengthInDiameters), this);
+        diameters->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int row = static_cast<int>(i) + 2;
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(count, row, 1);
+        grid->addWidget(diameters, row, 2);
+        counts_[i] = count;
+    }
+
+    // The fields keep the width they ask for; what the outcome line needs beyond stays free at the right.
+    grid->setColumnStretch(3, 1);
+
+    outcomeLine_ = Caption(QString(), this);
+    outcomeLine_->setObjectName(QStringLiteral("EffectiveLengthLine"));
+    outcomeLine_->setWordWrap(true);
+    outcomeLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const QFontMetrics metrics(outcomeLine_->font());
+    outcomeLine_->setMinimumWidth(metrics.horizontalAdvance(kWidestUsualLine));
+    outcomeLine_->setMinimumHeight(2 * metrics.lineSpacing());
+    outcomeLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    write_ = new QPushButton(QStringLiteral("&Uzunluğa Yaz"), this);
+    write_->setObjectName(QStringLiteral("WriteLength"));
+    write_->setDefault(true);  // Return confirms
+    cancel_ = new QPushButton(QStringLiteral("&Vazgeç"), this);
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(write_);
+    buttons->addWidget(cancel_);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(grid);
+    whole->addSpacing(outcomeLine_->fontMetrics().height() / 2);
+    whole->addWidget(outcomeLine_);
+    whole->addLayout(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);  // as large as the fonts ask for, not resizable
+
+    // Tab goes down the form and then to the buttons, as the controls stand.
+    QWidget* previous = straightLength_;
+    for (QSpinBox* count : counts_) {
+        setTabOrder(previous, count);
+        previous = count;
+    }
+    setTabOrder(previous, write_);
+    setTabOrder(write_, cancel_);
+}
+
+bool FittingsDialog::Ask(const QString& flow, const QString& pressure, const QString& length) {
+    Prepare(flow, pressure, length);
+    return exec() == QDialog::Accepted;
+}
+
+void FittingsDialog::Prepare(const QString& flow, const QString& pressure, const QString& length) {
+    flow_ = flow;
+    pressure_ = pressure;
+    if (!opened_) {
+        opened_ = true;
+        straightLength_->setText(length);
+        kept_ = Current();
+    }
+    ShowOutcome();
+    straightLength_->setFocus(Qt::OtherFocusReason);
+    straightLength_->selectAll();
+}
+
+QString FittingsDialog::EffectiveLengthText() const { return QString::fromStdString(outcome_.Length); }
+
+void FittingsDialog::done(int result) {
+    if (result == QDialog::Accepted) {
+        kept_ = Current();
+    } else {
+        Restore(kept_);
+    }
+    QDialog::done(result);
+}
+
+FittingsDialog::Typed FittingsDialog::Current() const {
+    Typed typed{straightLength_->text(), {}};
+    for (std::size_t i = 0; i < counts_.size(); ++i) typed.Counts[i] = static_cast<unsigned>(counts_[i]->value());
+    return typed;
+}
+
+void FittingsDialog::Restore(const Typed& typed) {
+    straightLength_->setText(typed.StraightLength);
+    for (std::size_t i = 0; i < counts_.size(); ++i) counts_[i]->setValue(static_cast<int>(typed.Counts[i]));
+}
+
+void FittingsDialog::ShowOutcome() noexcept {
+    // Called by Qt for every key typed: nothing may leave it.
+    try {
+        const Typed typed = Current();
+        outcome_ = SolveEffectiveLength(flow_.toStdString(), pressure_.toStdString(),
+                                        typed.StraightLength.toStdString(), typed.Counts,
+                                        DisplayDecimalSeparator(QLocale()));
+        outcomeLine_->setText(EffectiveLengthLine(outcome_));
+        write_->setEnabled(IsWritable(outcome_));
+    } catch (...) {
+        outcome_ = EffectiveLength{};
+        outcomeLine_->setText(kUnexpected);
+        write_->setEnabled(false);
+    }
+}
+
+}  // namespace tesmiran
