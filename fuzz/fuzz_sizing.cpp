@@ -111,8 +111,10 @@ void CheckEffectiveLength(const std::string& flow, const std::string& length, co
         solved.FittingsLength < 0.0 || added < 0.0 || effective < straight) {
         Fail("the effective length is not finite, or a part of it is negative", flow, length, pressure);
     }
-    if (!(effective - (straight + solved.FittingsLength) < 0.1 + effective * 1e-15)) {
-        Fail("the effective length is more than a tenth above the straight length and the fittings", flow, length,
+    // Rounded up, by less than a tenth (give or take the reading of the texts in double).
+    const double unrounded = straight + solved.FittingsLength;
+    if (!(effective - unrounded < 0.1 + effective * 1e-15) || !(effective - unrounded >= -effective * 1e-15)) {
+        Fail("the effective length is not the straight length and the fittings rounded up to a tenth", flow, length,
              pressure);
     }
     for (double fitting : solved.FittingLengths) {
