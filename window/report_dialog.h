@@ -3,6 +3,7 @@
 // The dialog "Hesap Raporu": three optional texts for the page ("Proje :", "Hat / Bölüm :", "Hazırlayan :")
 // and the buttons that save the report as a PDF or print it. The caller keeps one instance for the run,
 // so that the texts and the folder last saved in stay until the program ends; nothing is stored on disk.
+// It is modal: the results it was given cannot change beneath it while it is open.
 
 #include <QDialog>
 #include <QString>

@@ -595,9 +595,11 @@ void ReportTest::printingPrintsTheSamePage() {
 
 void ReportTest::noPrinterGivesAMessage() {
     RecordedDialog report(WorkedExample());
-    // A printer that the system does not have, as when none is set up.
+    // What Qt leaves where the system has no printer: PDF output, with no file to write to. (Never a real
+    // printer here: a page would come out of it.)
     report.dialog.SetPrintDialogRunner([](QWidget&, QPrinter& printer) {
-        printer.setPrinterName(QStringLiteral("Tesmiran: no such printer"));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
         return true;
     });
     report.Click("PrintButton");
