@@ -353,26 +353,28 @@ void ReportTest::thePdfIsPdfA() {
 }
 
 void ReportTest::thePageFitsOnOnePage_data() {
-    QTest::addColumn<double>("fontFactor");  // the desktop's font size against the usual
-    QTest::addColumn<bool>("longest");       // every text at the longest the dialog takes, in one word
-    QTest::addColumn<bool>("atFullSize");    // whether the page is drawn without shrinking
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<bool>("withFittings");
+    QTest::addColumn<bool>("longest");        // every text at the longest the dialog takes, in one word
+    QTest::addColumn<double>("leastScale");   // the page drawn at least this large
+    QTest::addColumn<QString>("lastWords");   // of the method, at the foot of the page
 
-    QTest::newRow("fullest page: fittings and a warning") << 1.0 << false << true;
-    QTest::newRow("twice the desktop's font") << 2.0 << false << true;
-    QTest::newRow("longest texts, twice the desktop's font") << 2.0 << true << false;
+    QTest::newRow("worked example") << "100" << false << false << 1.0 << "en küçük standart ölçü önerilir.";
+    // At full size with the fonts of Linux; a font with taller lines (Windows') may shrink it a little.
+    QTest::newRow("fullest page: fittings and a warning")
+        << "5" << true << false << 0.9 << "yuvarlama boruyu hiç küçültmez.";
+    QTest::newRow("longest texts") << "5" << true << true << 0.3 << "yuvarlama boruyu hiç küçültmez.";
 }
 
 void ReportTest::thePageFitsOnOnePage() {
-    QFETCH(double, fontFactor);
+    QFETCH(QString, length);
+    QFETCH(bool, withFittings);
     QFETCH(bool, longest);
-    QFETCH(bool, atFullSize);
-    const QFont desktop = QApplication::font();
-    QFont larger = desktop;
-    larger.setPointSizeF(desktop.pointSizeF() * fontFactor);
-    QApplication::setFont(larger);
+    QFETCH(double, leastScale);
+    QFETCH(QString, lastWords);
     QLocale::setDefault(kTurkish);
-    ReportContents contents = PressInWindow(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7")).Report.value();
-    contents.Fittings = FittingsExample(QLatin1Char(','));
+    ReportContents contents = PressInWindow(QStringLiteral("10"), length, QStringLiteral("7")).Report.value();
+    if (withFittings) contents.Fittings = FittingsExample(QLatin1Char(','));
     QTemporaryDir folder;
     RecordedDialog report(contents);
     report.EnterTexts();
@@ -392,19 +394,24 @@ void ReportTest::thePageFitsOnOnePage() {
     const QSizeF body(writer.width(), writer.height());
     const ReportLayout layout = LayOutReport(report.dialog.Contents(), writer, body);
     const QSizeF drawn = layout.Document->size() * layout.Scale;
-    QApplication::setFont(desktop);
     QVERIFY2(drawn.width() <= body.width() * (1 + 1e-9), qPrintable(QString::number(drawn.width() / body.width())));
     QVERIFY2(drawn.height() <= body.height(), qPrintable(QString::number(drawn.height() / body.height())));
-    QVERIFY2((layout.Scale == 1.0) == atFullSize, qPrintable(QString::number(layout.Scale)));
-    QVERIFY(layout.Scale > 0.3);  // still readable
+    QVERIFY2(layout.Scale >= leastScale, qPrintable(QString::number(layout.Scale)));
+    // Paper is not the screen: twice the desktop's font size changes nothing on the page.
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() * 2);
+    QApplication::setFont(larger);
+    const double scaleWithLargerFont = LayOutReport(report.dialog.Contents(), writer, body).Scale;
+    QApplication::setFont(desktop);
+    QCOMPARE(scaleWithLargerFont, layout.Scale);
 
     if (!HavePopplerTools()) QSKIP("pdftotext or pdfinfo is not installed here");
     const QString path = folder.filePath(QStringLiteral("rapor.pdf"));
     report.SaveAs(path);
     QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
     QString text = PdfText(path);
-    // The method's last sentence, at the foot of the page, is there whole.
-    QVERIFY(text.contains(QStringLiteral("yuvarlama boruyu hiç küçültmez.")));
+    QVERIFY2(text.endsWith(lastWords), qPrintable(text.right(80)));  // there whole, nothing cut off below
     if (longest) {
         text.remove(QLatin1Char(' '));
         QVERIFY(text.contains(QString(most, QLatin1Char('W'))));  // broken into lines, not cut off
