@@ -17,7 +17,8 @@ namespace {
 // An input as the record holds it, the shortest text that reads back as the same single: "7,50" and "7.5"
 // typed both show "7,5" in Turkish.
 QString InputText(float value, const QString& unit) {
-    return QString::fromStdString(WriteSingle(value, DisplayDecimalSeparator(QLocale()))) + QLatin1Char(' ') + unit;
+    return QString::fromStdString(WriteSingle(value, DisplayDecimalSeparator(QLocale()))) + QLatin1Char(' ') +
+           unit;
 }
 
 // Whether the results are those the record's inputs give: sized again on a copy, the same single and text.

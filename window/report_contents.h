@@ -27,19 +27,19 @@ struct ReportFitting {
 // How the effective length was made up from the straight length and the fittings.
 //   "50 m", {eight elbows, …}, "25,2 m", "75,2 m", pipe "2 1/2\" (DN 65)" with "68,8 mm"
 struct ReportFittings {
-    QString StraightLength;              // with its unit
+    QString StraightLength;               // with its unit
     std::vector<ReportFitting> Fittings;  // those counted, in the dialog's order
-    QString AddedLength;                 // all fittings together, with its unit
-    QString EffectiveLength;             // straight plus fittings, with its unit
-    QString Pipe;                        // the size whose inner diameter the L/D were taken with
-    QString PipeInnerDiameter;           // that inner diameter, with its unit
+    QString AddedLength;                  // all fittings together, with its unit
+    QString EffectiveLength;              // straight plus fittings, with its unit
+    QString Pipe;                         // the size whose inner diameter the L/D were taken with
+    QString PipeInnerDiameter;            // that inner diameter, with its unit
 };
 
 // Which pipe the check in "Seçilen Boruda" is of.
 enum class CheckedPipeKind {
-    ChosenSize,     // the standard size the sizing chose
-    OtherSize,      // another standard size the user picked
-    OwnDiameter,    // an inner diameter the user typed (any material or series)
+    ChosenSize,   // the standard size the sizing chose
+    OtherSize,    // another standard size the user picked
+    OwnDiameter,  // an inner diameter the user typed (any material or series)
 };
 
 // The pipe shown in "Seçilen Boruda": its figures as the window shows them, each warning in words (one
@@ -78,7 +78,8 @@ struct ReportContents {
 // The report of the last press: the inputs, the diameter, the standard size and the check of the size
 // chosen, from the record and the window's own text functions. The three texts of the dialog and the
 // date are left empty (see ReportMadeAt); Program is set.
-//   10, 100, 7 (Turkish): "10 m³/dk", "100 m", "7 bar (efektif)", "60,8 mm", "2 1/2\" (DN 65)", check "68,8 mm" …
+//   10, 100, 7 (Turkish): "10 m³/dk", "100 m", "7 bar (efektif)", "60,8 mm", "2 1/2\" (DN 65)",
+//   the check "68,8 mm", "0,054 bar", "6,95 bar", "5,7 m/s"
 // std::nullopt when the record's results are not those of its inputs: a press that failed stores the
 // inputs it read before the failure and keeps the results of the press before, and a report of both would
 // be wrong without a word. The caller then asks for a press first.

@@ -107,8 +107,9 @@ void ReportDialog::Deliver(void (ReportDialog::*handler)()) noexcept {
         try {
             (this->*handler)();
         } catch (...) {
-            presentError_(*this, QStringLiteral("Beklenmeyen bir hata oluştu; rapor yazılamadı. Program çalışmaya "
-                                                "devam ediyor."));
+            presentError_(*this,
+                          QStringLiteral("Beklenmeyen bir hata oluştu; rapor yazılamadı. Program çalışmaya "
+                                         "devam ediyor."));
         }
     } catch (...) {
         qWarning("Tesmiran: an error could not be shown");

@@ -21,7 +21,7 @@ QString ProjectPart(const QString& project) {
         if (part.at(end - 1).isHighSurrogate()) --end;  // never half a character
         part.truncate(end);
     }
-    while (!part.isEmpty() && (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(' ')))) part.chop(1);
+    while (part.endsWith(QLatin1Char('.')) || part.endsWith(QLatin1Char(' '))) part.chop(1);
     return part;
 }
 

@@ -58,7 +58,8 @@ QString HeaderPart(const ReportContents& report) {
     QString rows;
     const auto add = [&rows](const QString& caption, const QString& value) {
         if (!value.isEmpty()) {
-            rows += QStringLiteral("<tr><td width=\"25%\">%1</td><td>%2</td></tr>").arg(Escaped(caption), Escaped(value));
+            rows += QStringLiteral("<tr><td width=\"25%\">%1</td><td>%2</td></tr>")
+                        .arg(Escaped(caption), Escaped(value));
         }
     };
     add(QStringLiteral("Proje :"), report.Project);
@@ -75,9 +76,9 @@ QString FittingsPart(const ReportFittings& fittings) {
                         const QString& length, bool bold) {
         const QString cell = bold ? QStringLiteral("<td align=\"right\"><b>%1</b></td>")
                                   : QStringLiteral("<td align=\"right\">%1</td>");
-        return QStringLiteral("<tr><td>%1</td>").arg(bold ? QStringLiteral("<b>%1</b>").arg(Escaped(name)) : Escaped(name)) +
-               cell.arg(Escaped(count)) + cell.arg(Escaped(perDiameter)) + cell.arg(Escaped(length)) +
-               QStringLiteral("</tr>");
+        const QString first = bold ? QStringLiteral("<td><b>%1</b></td>") : QStringLiteral("<td>%1</td>");
+        return QStringLiteral("<tr>") + first.arg(Escaped(name)) + cell.arg(Escaped(count)) +
+               cell.arg(Escaped(perDiameter)) + cell.arg(Escaped(length)) + QStringLiteral("</tr>");
     };
     QString rows = QStringLiteral(
         "<tr><td><i>Düz boru ve bağlantı parçaları</i></td><td align=\"right\"><i>Adet</i></td>"
@@ -89,7 +90,8 @@ QString FittingsPart(const ReportFittings& fittings) {
     }
     rows += row(QStringLiteral("Bağlantı parçaları toplam"), {}, {}, fittings.AddedLength, false);
     rows += row(QStringLiteral("Efektif boru uzunluğu"), {}, {}, fittings.EffectiveLength, true);
-    return Table(rows) + Paragraph(QStringLiteral("L/D değerleri %1 borunun iç çapıyla (%2) uzunluğa çevrildi.")
+    return Table(rows) +
+           Paragraph(QStringLiteral("L/D değerleri %1 borunun iç çapıyla (%2) uzunluğa çevrildi.")
                          .arg(Escaped(fittings.Pipe), Escaped(fittings.PipeInnerDiameter)));
 }
 
@@ -125,37 +127,45 @@ QString CheckedPipePart(const ReportCheckedPipe& pipe) {
 // The method in the README's words: the relation with its symbols, and every assumption behind a figure.
 QString MethodPart(bool withFittings) {
     QString html = Heading(QStringLiteral("Yöntem"));
-    html += QStringLiteral("<p class=\"formula\">d = ( %1 × 10<sup>8</sup> × (Q / 60)<sup>%2</sup> × L / (p × Δp) )<sup>%3</sup></p>")
+    html += QStringLiteral(
+                "<p class=\"formula\">"
+                "d = ( %1 × 10<sup>8</sup> × (Q / 60)<sup>%2</sup> × L / (p × Δp) )<sup>%3</sup></p>")
                 .arg(Decimal("1.6"), Decimal("1.85"), Decimal("0.2"));
-    html += Paragraph(QStringLiteral(
-        "Q: serbest hava debisi, m³/dk (Q / 60: m³/s); L: efektif boru uzunluğu, m; p: giriş basıncı, efektif, "
-        "girildiği gibi, bar; Δp: izin verilen basınç kaybı, %1 bar; d: en küçük iç çap, mm.")
-                          .arg(Decimal("0.1")));
-    html += Paragraph(QStringLiteral(
-        "Basınç, girilen ya da seçilen efektif (gösterge) basınçtır; atmosfer basıncı eklenmez. Bağıntının ders "
-        "kitabındaki biçimi yaklaşık bir bar daha büyük olan mutlak basıncı kullanır; basınç büyüdükçe çap "
-        "küçülür. Efektif basınçla sonuç güvenli taraftadır (7 bar efektif için 8 bar mutlağa göre yaklaşık "
-        "%%1 daha büyük). İzin verilen basınç kaybı %2 bar'dır.")
-                          .arg(Decimal("2.7"), Decimal("0.1")));
-    html += Paragraph(QStringLiteral(
-        "Standart ölçüler ve iç çapları (dış çap eksi iki et kalınlığı): DIN 2440, orta ağır dişli çelik borular. "
-        "İç çapı hesaplanan çaptan küçük olmayan ilk ölçü seçilir."));
-    html += Paragraph(QStringLiteral(
-        "Seçilen boruda, iç çapı d<sub>i</sub> (mm) ile: basınç kaybı Δp<sub>i</sub> = %1 × 10<sup>8</sup> × "
-        "(Q / 60)<sup>%2</sup> × L / (d<sub>i</sub><sup>5</sup> × p), çıkış basıncı p − Δp<sub>i</sub> (efektif); "
-        "hat basıncında hava hızı v = (Q / 60) × p<sub>0</sub> / (p + p<sub>0</sub>) / (π d<sub>i</sub><sup>2</sup> / 4), "
-        "d<sub>i</sub> metre olarak, p<sub>0</sub> = %3 bar: serbest hava, p + p<sub>0</sub> mutlak hat basıncına "
-        "sıkışınca serbest hacminin p<sub>0</sub> / (p + p<sub>0</sub>) kadarını kaplar.")
-                          .arg(Decimal("1.6"), Decimal("1.85"), Decimal("1.01325")));
-    html += Paragraph(QStringLiteral(
-        "Basınçlı hava hatları için yaygın öneri en çok yaklaşık 6 m/s'dir (gürültü, aşınma, taşınan su). Hız "
-        "bunun üzerindeyse, havanın 6 m/s ya da daha yavaş aktığı en küçük standart ölçü önerilir."));
+    html += Paragraph(
+        QStringLiteral("Q: serbest hava debisi, m³/dk (Q / 60: m³/s); L: efektif boru uzunluğu, m; "
+                       "p: giriş basıncı, efektif, girildiği gibi, bar; Δp: izin verilen basınç kaybı, "
+                       "%1 bar; d: en küçük iç çap, mm.")
+            .arg(Decimal("0.1")));
+    html += Paragraph(
+        QStringLiteral("Basınç, girilen ya da seçilen efektif (gösterge) basınçtır; atmosfer basıncı "
+                       "eklenmez. Bağıntının ders kitabındaki biçimi yaklaşık bir bar daha büyük olan mutlak "
+                       "basıncı kullanır; basınç büyüdükçe çap küçülür. Efektif basınçla sonuç güvenli "
+                       "taraftadır (7 bar efektif için 8 bar mutlağa göre yaklaşık %%1 daha büyük). İzin "
+                       "verilen basınç kaybı %2 bar'dır.")
+            .arg(Decimal("2.7"), Decimal("0.1")));
+    html += Paragraph(
+        QStringLiteral("Standart ölçüler ve iç çapları (dış çap eksi iki et kalınlığı): DIN 2440, orta ağır "
+                       "dişli çelik borular. İç çapı hesaplanan çaptan küçük olmayan ilk ölçü seçilir."));
+    html += Paragraph(
+        QStringLiteral("Seçilen boruda, iç çapı d<sub>i</sub> (mm) ile: basınç kaybı Δp<sub>i</sub> = "
+                       "%1 × 10<sup>8</sup> × (Q / 60)<sup>%2</sup> × L / (d<sub>i</sub><sup>5</sup> × p), "
+                       "çıkış basıncı p − Δp<sub>i</sub> (efektif); hat basıncında hava hızı v = (Q / 60) × "
+                       "p<sub>0</sub> / (p + p<sub>0</sub>) / (π d<sub>i</sub><sup>2</sup> / 4), "
+                       "d<sub>i</sub> metre olarak, p<sub>0</sub> = %3 bar: serbest hava, p + p<sub>0</sub> "
+                       "mutlak hat basıncına sıkışınca serbest hacminin p<sub>0</sub> / (p + p<sub>0</sub>) "
+                       "kadarını kaplar.")
+            .arg(Decimal("1.6"), Decimal("1.85"), Decimal("1.01325")));
+    html += Paragraph(
+        QStringLiteral("Basınçlı hava hatları için yaygın öneri en çok yaklaşık 6 m/s'dir (gürültü, aşınma, "
+                       "taşınan su). Hız bunun üzerindeyse, havanın 6 m/s ya da daha yavaş aktığı en küçük "
+                       "standart ölçü önerilir."));
     if (withFittings) {
-        html += Paragraph(QStringLiteral(
-            "Bağlantı parçalarının eşdeğer uzunluğu, boru çapı cinsinden L/D değerleriyle bulunur (Crane, Flow of "
-            "Fluids, Technical Paper 410): L<sub>e</sub> = L + Σ n<sub>i</sub> × (L/D)<sub>i</sub> × d<sub>i</sub> / 1000, "
-            "d<sub>i</sub> ölçünün iç çapı (mm). Ölçü değişmeyene dek yeniden hesaplanır; L<sub>e</sub> bir ondalığa "
-            "yukarı yuvarlanır, böylece yuvarlama boruyu hiç küçültmez."));
+        html += Paragraph(
+            QStringLiteral("Bağlantı parçalarının eşdeğer uzunluğu, boru çapı cinsinden L/D değerleriyle "
+                           "bulunur (Crane, Flow of Fluids, Technical Paper 410): L<sub>e</sub> = L + "
+                           "Σ n<sub>i</sub> × (L/D)<sub>i</sub> × d<sub>i</sub> / 1000, d<sub>i</sub> "
+                           "ölçünün iç çapı (mm). Ölçü değişmeyene dek yeniden hesaplanır; L<sub>e</sub> "
+                           "bir ondalığa yukarı yuvarlanır, böylece yuvarlama boruyu hiç küçültmez."));
     }
     return html;
 }

@@ -41,8 +41,9 @@ def main():
         print(f"{flow} {length} {pressure}: d {one_decimal(d)} mm, size {size_text(d)}")
         size, loss, outlet, v, too_high, for_velocity = check(q, l, p)
         bound = next(b for b, text in STANDARD_SIZES if text == size)
-        print(f"  check {size}: {one_decimal(single(bound))} mm, {fixed(loss, 3)} bar, {fixed(outlet, 2)} bar, "
-              f"{fixed(v, 1)} m/s" + (f", too fast: {for_velocity}" if too_high else ""))
+        warning = f", too fast: {for_velocity}" if too_high else ""
+        print(f"  check {size}: {one_decimal(single(bound))} mm, {fixed(loss, 3)} bar, "
+              f"{fixed(outlet, 2)} bar, {fixed(v, 1)} m/s{warning}")
     bound = D(single(next(b for b, text in STANDARD_SIZES if text == FITTINGS_PIPE)))
     print(f"// fittings with {FITTINGS_PIPE}, d {bound:.7g} mm")
     total = D(0)

@@ -60,9 +60,10 @@ namespace {
 
 const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
-// All the Turkish letters, both cases, and markup that must show as typed.
+// All the Turkish letters, both cases, and markup and a Turkish percentage ("%100", which QString::arg
+// would read as a place holder) that must show as typed.
 const QString kProject = QStringLiteral("Çağlayan <Fabrika> & Ilıca");
-const QString kLineSection = QStringLiteral("Kompresör Odası / Hat 3");
+const QString kLineSection = QStringLiteral("Kompresör Odası / Hat 3, %100 yük");
 const QString kPreparedBy = QStringLiteral("Ayşe Öztürk, Müh. — ığüşöçİ ĞÜŞÖÇI");
 
 // The figures of the fittings example (tests/tools/reference_report.py): 50 m straight, eight 90° elbows,
@@ -71,14 +72,15 @@ ReportFittings FittingsExample(QChar separator) {
     const auto figure = [separator](const char* text) {
         return QString::fromUtf8(text).replace(QLatin1Char('.'), separator);
     };
-    return ReportFittings{figure("50 m"),
-                          {{QStringLiteral("90° Dirsek"), QStringLiteral("8"), QStringLiteral("30"), figure("16.5 m")},
-                           {QStringLiteral("T Parça, Branşman"), QStringLiteral("2"), QStringLiteral("60"), figure("8.3 m")},
-                           {QStringLiteral("Küresel Vana"), QStringLiteral("2"), QStringLiteral("3"), figure("0.4 m")}},
-                          figure("25.2 m"),
-                          figure("75.2 m"),
-                          QStringLiteral("2 1/2\" (DN 65)"),
-                          figure("68.8 mm")};
+    return ReportFittings{
+        figure("50 m"),
+        {{QStringLiteral("90° Dirsek"), QStringLiteral("8"), QStringLiteral("30"), figure("16.5 m")},
+         {QStringLiteral("T Parça, Branşman"), QStringLiteral("2"), QStringLiteral("60"), figure("8.3 m")},
+         {QStringLiteral("Küresel Vana"), QStringLiteral("2"), QStringLiteral("3"), figure("0.4 m")}},
+        figure("25.2 m"),
+        figure("75.2 m"),
+        QStringLiteral("2 1/2\" (DN 65)"),
+        figure("68.8 mm")};
 }
 
 // The report of a press of "Hesapla" in the window, and what the window showed: the diameter, the size,
@@ -93,8 +95,8 @@ Press PressInWindow(const QString& flow, const QString& length, const QString& p
     window.Enter(flow, length, pressure);
     window.Press();
     Press press{ReportOfSizing(window.form.Sizing()), {window.Diameter(), window.Size()}};
-    for (const char* name : {"InnerDiameterValue", "PressureLossValue", "OutletPressureValue", "AirVelocityValue",
-                             "ChosenPipeNote"}) {
+    for (const char* name : {"InnerDiameterValue", "PressureLossValue", "OutletPressureValue",
+                             "AirVelocityValue", "ChosenPipeNote"}) {
         press.Shown << window.Label(name)->text();
     }
     return press;
@@ -115,14 +117,15 @@ QString ToolOutput(const char* name, QStringList arguments) {
 
 // The text of the PDF as a reader finds it, in the order it was set, every run of white space one blank.
 QString PdfText(const QString& path) {
-    return ToolOutput("pdftotext", {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                    QStringLiteral("-")})
+    return ToolOutput("pdftotext", {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                    path, QStringLiteral("-")})
         .simplified();
 }
 
 QString PdfInfo(const QString& path, const QString& field) {
     const QString info = ToolOutput("pdfinfo", {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
     return line.match(info).captured(1).trimmed();
 }
 
@@ -143,7 +146,9 @@ QList<std::pair<QString, bool>> PdfFonts(const QString& path) {
     return fonts;
 }
 
-bool HavePopplerTools() { return !Tool("pdftotext").isEmpty() && !Tool("pdfinfo").isEmpty() && !Tool("pdffonts").isEmpty(); }
+bool HavePopplerTools() {
+    return !Tool("pdftotext").isEmpty() && !Tool("pdfinfo").isEmpty() && !Tool("pdffonts").isEmpty();
+}
 
 // A dialog with the three texts and the given results, its own dialogs replaced by stand-ins.
 class RecordedDialog {
@@ -175,7 +180,8 @@ public:
 };
 
 ReportContents WorkedExample() {
-    std::optional<ReportContents> report = PressInWindow(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7")).Report;
+    std::optional<ReportContents> report =
+        PressInWindow(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7")).Report;
     return report.value_or(ReportContents{});
 }
 
@@ -201,16 +207,18 @@ void ReportTest::contentsAreTheWindowsTexts_data() {
     // Figures from tests/tools/reference_report.py.
     QTest::newRow("10, 100, 7 in Turkish")
         << kTurkish << "10" << "100" << "7" << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)"}
-        << QStringList{"60,8 mm", "2 1/2\" (DN 65)", "2 1/2\" (DN 65)", "68,8 mm", "0,054 bar", "6,95 bar", "5,7 m/s"}
+        << QStringList{"60,8 mm", "2 1/2\" (DN 65)", "2 1/2\" (DN 65)", "68,8 mm", "0,054 bar", "6,95 bar",
+                       "5,7 m/s"}
         << QStringList{} << "";
-    QTest::newRow("10, 100, 7") << QLocale::c() << "10" << "100" << "7"
-                                << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)"}
-                                << QStringList{"60.8 mm", "2 1/2\" (DN 65)", "2 1/2\" (DN 65)", "68.8 mm", "0.054 bar",
-                                               "6.95 bar", "5.7 m/s"}
-                                << QStringList{} << "";
+    QTest::newRow("10, 100, 7")
+        << QLocale::c() << "10" << "100" << "7" << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)"}
+        << QStringList{"60.8 mm", "2 1/2\" (DN 65)", "2 1/2\" (DN 65)", "68.8 mm", "0.054 bar", "6.95 bar",
+                       "5.7 m/s"}
+        << QStringList{} << "";
     QTest::newRow("10, 5, 7: too fast")
         << kTurkish << "10" << "5" << "7" << QStringList{"10 m³/dk", "5 m", "7 bar (efektif)"}
-        << QStringList{"33,4 mm", "1 1/4\" (DN 32)", "1 1/4\" (DN 32)", "35,9 mm", "0,070 bar", "6,93 bar", "20,8 m/s"}
+        << QStringList{"33,4 mm", "1 1/4\" (DN 32)", "1 1/4\" (DN 32)", "35,9 mm", "0,070 bar", "6,93 bar",
+                       "20,8 m/s"}
         << QStringList{"Hız önerilen 6 m/s üzerinde: hız için 2 1/2\" (DN 65) seçin."} << "";
     QTest::newRow("inputs as the record holds them") << kTurkish << " 7.50 " << "1e2" << "7,5"
                                                      << QStringList{"7,5 m³/dk", "100 m", "7,5 bar (efektif)"}
@@ -219,10 +227,10 @@ void ReportTest::contentsAreTheWindowsTexts_data() {
                                          << QStringList{"10 m³/dk", "100 m", "0 bar (efektif)"}
                                          << QStringList{"0.0 mm", "0", "", "", "", "", ""} << QStringList{}
                                          << "Çap 0 olduğundan boru seçilmedi.";
-    QTest::newRow("above the largest size") << kTurkish << "100" << "1000" << "3"
-                                            << QStringList{"100 m³/dk", "1000 m", "3 bar (efektif)"}
-                                            << QStringList{"267,6 mm", "", "", "", "", "", ""} << QStringList{}
-                                            << "Tablodaki en büyük boru yetmez.";
+    QTest::newRow("above the largest size")
+        << kTurkish << "100" << "1000" << "3" << QStringList{"100 m³/dk", "1000 m", "3 bar (efektif)"}
+        << QStringList{"267,6 mm", "", "", "", "", "", ""} << QStringList{}
+        << "Tablodaki en büyük boru yetmez.";
 }
 
 void ReportTest::contentsAreTheWindowsTexts() {
@@ -286,27 +294,32 @@ void ReportTest::thePdfHoldsWhatTheWindowShows_data() {
     // Figures from tests/tools/reference_report.py.
     QTest::newRow("10, 100, 7 in Turkish")
         << kTurkish << "100" << false
-        << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)", "60,8 mm", "2 1/2\" (DN 65)", "68,8 mm", "0,054 bar",
-                       "6,95 bar", "5,7 m/s"} + method;
-    QTest::newRow("10, 100, 7") << QLocale::c() << "100" << false
-                                << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)", "60.8 mm", "2 1/2\" (DN 65)",
-                                               "68.8 mm", "0.054 bar", "6.95 bar", "5.7 m/s"} +
-                                       inC(method);
-    const QString warning = QStringLiteral("Uyarı: Hız önerilen 6 m/s üzerinde: hız için 2 1/2\" (DN 65) seçin.");
+        << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)", "60,8 mm", "2 1/2\" (DN 65)", "68,8 mm",
+                       "0,054 bar", "6,95 bar", "5,7 m/s"} + method;
+    QTest::newRow("10, 100, 7")
+        << QLocale::c() << "100" << false
+        << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)", "60.8 mm", "2 1/2\" (DN 65)", "68.8 mm",
+                       "0.054 bar", "6.95 bar", "5.7 m/s"} + inC(method);
+    const QString warning =
+        QStringLiteral("Uyarı: Hız önerilen 6 m/s üzerinde: hız için 2 1/2\" (DN 65) seçin.");
     QTest::newRow("10, 5, 7 in Turkish: too fast")
         << kTurkish << "5" << false
-        << QStringList{"5 m", "33,4 mm", "1 1/4\" (DN 32)", "35,9 mm", "0,070 bar", "6,93 bar", "20,8 m/s", warning};
-    QTest::newRow("10, 5, 7: too fast") << QLocale::c() << "5" << false
-                                        << QStringList{"5 m", "33.4 mm", "1 1/4\" (DN 32)", "35.9 mm", "0.070 bar",
-                                                       "6.93 bar", "20.8 m/s", warning};
+        << QStringList{"5 m", "33,4 mm", "1 1/4\" (DN 32)", "35,9 mm", "0,070 bar", "6,93 bar", "20,8 m/s",
+                       warning};
+    QTest::newRow("10, 5, 7: too fast")
+        << QLocale::c() << "5" << false
+        << QStringList{"5 m", "33.4 mm", "1 1/4\" (DN 32)", "35.9 mm", "0.070 bar", "6.93 bar", "20.8 m/s",
+                       warning};
     const QString source = QStringLiteral("Crane, Flow of Fluids, Technical Paper 410");
     QTest::newRow("fittings in Turkish")
         << kTurkish << "75,2" << true
         << QStringList{"75,2 m", "50 m", "90° Dirsek", "16,5 m", "T Parça, Branşman", "8,3 m", "Küresel Vana",
-                       "0,4 m", "25,2 m", "57,4 mm", "2 1/2\" (DN 65)", "68,8 mm", "0,041 bar", "6,96 bar", source};
-    QTest::newRow("fittings") << QLocale::c() << "75.2" << true
-                              << QStringList{"75.2 m", "50 m", "90° Dirsek", "16.5 m", "8.3 m", "0.4 m", "25.2 m",
-                                             "57.4 mm", "68.8 mm", "0.041 bar", "6.96 bar", source};
+                       "0,4 m", "25,2 m", "57,4 mm", "2 1/2\" (DN 65)", "68,8 mm", "0,041 bar", "6,96 bar",
+                       source};
+    QTest::newRow("fittings")
+        << QLocale::c() << "75.2" << true
+        << QStringList{"75.2 m", "50 m", "90° Dirsek", "16.5 m", "8.3 m", "0.4 m", "25.2 m", "57.4 mm",
+                       "68.8 mm", "0.041 bar", "6.96 bar", source};
 }
 
 void ReportTest::thePdfHoldsWhatTheWindowShows() {
@@ -316,7 +329,8 @@ void ReportTest::thePdfHoldsWhatTheWindowShows() {
     QFETCH(QStringList, found);
     if (!HavePopplerTools()) QSKIP("pdftotext, pdfinfo or pdffonts is not installed here");
     QLocale::setDefault(locale);
-    std::optional<ReportContents> results = PressInWindow(QStringLiteral("10"), length, QStringLiteral("7")).Report;
+    std::optional<ReportContents> results =
+        PressInWindow(QStringLiteral("10"), length, QStringLiteral("7")).Report;
     QVERIFY(results.has_value());
     if (withFittings) results->Fittings = FittingsExample(locale.decimalPoint().at(0));
     QTemporaryDir folder;
@@ -327,9 +341,11 @@ void ReportTest::thePdfHoldsWhatTheWindowShows() {
     QCOMPARE(report.errors, QStringList());
 
     const QString text = PdfText(path);
-    found << QStringLiteral("Basınçlı Hava Hattı Boru Çapı Hesabı") << QStringLiteral("Tesmiran 1.0") << kProject
-          << kLineSection << kPreparedBy << ReportMadeAt(QDateTime::currentDateTime()).left(8);
-    for (const QString& expected : found) QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
+    found << QStringLiteral("Basınçlı Hava Hattı Boru Çapı Hesabı") << QStringLiteral("Tesmiran 1.0")
+          << kProject << kLineSection << kPreparedBy << ReportMadeAt(QDateTime::currentDateTime()).left(8);
+    for (const QString& expected : found) {
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
+    }
     QCOMPARE(text.contains(QStringLiteral("Technical Paper 410")), withFittings);
     QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
     QVERIFY(PdfInfo(path, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
@@ -382,8 +398,12 @@ void ReportTest::thePageFitsOnOnePage() {
     QVERIFY(most <= 1000);
     if (longest) {
         const QString word(most, QLatin1Char('W'));
-        for (const char* name : {"ProjectText", "LineSectionText", "PreparedByText"}) report.Text(name)->setText(word);
-        for (int i = 0; i < 4; ++i) contents.Fittings->Fittings.push_back(contents.Fittings->Fittings.front());
+        for (const char* name : {"ProjectText", "LineSectionText", "PreparedByText"}) {
+            report.Text(name)->setText(word);
+        }
+        // Seven kinds of fitting, as many as the dialog offers.
+        const ReportFitting elbows = contents.Fittings->Fittings.front();
+        for (int i = 0; i < 4; ++i) contents.Fittings->Fittings.push_back(elbows);
         report.dialog.SetResults(contents);
     }
 
@@ -394,7 +414,8 @@ void ReportTest::thePageFitsOnOnePage() {
     const QSizeF body(writer.width(), writer.height());
     const ReportLayout layout = LayOutReport(report.dialog.Contents(), writer, body);
     const QSizeF drawn = layout.Document->size() * layout.Scale;
-    QVERIFY2(drawn.width() <= body.width() * (1 + 1e-9), qPrintable(QString::number(drawn.width() / body.width())));
+    QVERIFY2(drawn.width() <= body.width() * (1 + 1e-9),
+             qPrintable(QString::number(drawn.width() / body.width())));
     QVERIFY2(drawn.height() <= body.height(), qPrintable(QString::number(drawn.height() / body.height())));
     QVERIFY2(layout.Scale >= leastScale, qPrintable(QString::number(layout.Scale)));
     // Paper is not the screen: twice the desktop's font size changes nothing on the page.
@@ -430,8 +451,9 @@ void ReportTest::aDarkDesktopStillPrintsBlackOnWhite() {
     const QString path = folder.filePath(QStringLiteral("rapor.pdf"));
     report.SaveAs(path);
     QApplication::setPalette(desktop);
-    ToolOutput("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("40"),
-                            QStringLiteral("-singlefile"), path, folder.filePath(QStringLiteral("page"))});
+    ToolOutput("pdftoppm",
+               {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("40"),
+                QStringLiteral("-singlefile"), path, folder.filePath(QStringLiteral("page"))});
     const QImage page(folder.filePath(QStringLiteral("page.png")));
     QVERIFY(!page.isNull());
     int darkest = 255;
@@ -484,21 +506,24 @@ void ReportTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
     }
     if (place == QStringLiteral("read-only")) {
         if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
-        QFile::setPermissions(dir.filePath(QStringLiteral("reports")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath(QStringLiteral("reports")),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
 #endif
     report.SaveAs(path);
 #ifdef Q_OS_UNIX
     setrlimit(RLIMIT_FSIZE, &before);
     signal(SIGXFSZ, SIG_DFL);
-    QFile::setPermissions(dir.filePath(QStringLiteral("reports")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                     QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("reports")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif
     QCOMPARE(report.errors.size(), 1);
     const QString message = report.errors.front();
-    QVERIFY2(message.startsWith(QStringLiteral("Rapor kaydedilemedi:\n%1\n\n").arg(QDir::toNativeSeparators(path))),
+    QVERIFY2(message.startsWith(
+                 QStringLiteral("Rapor kaydedilemedi:\n%1\n\n").arg(QDir::toNativeSeparators(path))),
              qPrintable(message));
-    QVERIFY2(message.section(QStringLiteral("\n\n"), 1).trimmed().size() > 3, qPrintable(message));  // and why
+    // And why, after a blank line.
+    QVERIFY2(message.section(QStringLiteral("\n\n"), 1).trimmed().size() > 3, qPrintable(message));
     if (place == QStringLiteral("full") || place == QStringLiteral("read-only")) {
         QCOMPARE(Contents(path), old);
         // Nothing half-written is left beside it.
@@ -528,16 +553,22 @@ void ReportTest::theSuggestedNameIsSafe_data() {
     QTest::newRow("blanks only") << "   " << "Tesmiran raporu 2026-12-18.pdf";
     QTest::newRow("Turkish letters") << "Çağlayan Işık Ödül Şube Üİğ"
                                      << "Tesmiran raporu Çağlayan Işık Ödül Şube Üİğ 2026-12-18.pdf";
-    QTest::newRow("path separators") << "../../etc/passwd" << "Tesmiran raporu .. .. etc passwd 2026-12-18.pdf";
+    QTest::newRow("path separators")
+        << "../../etc/passwd" << "Tesmiran raporu .. .. etc passwd 2026-12-18.pdf";
     QTest::newRow("Windows path") << "C:\\Users\\x" << "Tesmiran raporu C Users x 2026-12-18.pdf";
-    QTest::newRow("what Windows forbids") << "a<b>c\"d|e?f*g" << "Tesmiran raporu a b c d e f g 2026-12-18.pdf";
+    QTest::newRow("what Windows forbids")
+        << "a<b>c\"d|e?f*g" << "Tesmiran raporu a b c d e f g 2026-12-18.pdf";
     QTest::newRow("tabs and line breaks") << "Hat\t1\r\n2" << "Tesmiran raporu Hat 1 2 2026-12-18.pdf";
-    QTest::newRow("control characters") << QStringLiteral("A\u0001B\u007fC") << "Tesmiran raporu A B C 2026-12-18.pdf";
+    QTest::newRow("control characters")
+        << QStringLiteral("A\u0001B\u007fC") << "Tesmiran raporu A B C 2026-12-18.pdf";
     QTest::newRow("dots and blanks at the end") << "Hat 3. . " << "Tesmiran raporu Hat 3 2026-12-18.pdf";
-    QTest::newRow("long") << QString(100, QLatin1Char('x'))
-                          << QStringLiteral("Tesmiran raporu %1 2026-12-18.pdf").arg(QString(60, QLatin1Char('x')));
-    QTest::newRow("never half a character") << QString(59, QLatin1Char('x')) + QStringLiteral("😀😀")
-                                            << QStringLiteral("Tesmiran raporu %1 2026-12-18.pdf").arg(QString(59, QLatin1Char('x')));
+    const auto named = [](int xs) {
+        return QStringLiteral("Tesmiran raporu %1 2026-12-18.pdf").arg(QString(xs, QLatin1Char('x')));
+    };
+    QTest::newRow("long") << QString(100, QLatin1Char('x')) << named(60);
+    // The 60th character is the first half of an emoji's pair: the name ends before it.
+    QTest::newRow("never half a character")
+        << QString(59, QLatin1Char('x')) + QStringLiteral("😀😀") << named(59);
 }
 
 void ReportTest::theSuggestedNameIsSafe() {
@@ -554,13 +585,15 @@ void ReportTest::theSaveDialogStartsInDocumentsThenInTheLastFolder() {
     const QString first = report.dialog.SuggestedPath();
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(documents).absoluteFilePath());
-    QVERIFY2(QFileInfo(first).fileName() == QStringLiteral("Tesmiran raporu Çağlayan Ilıca %1.pdf").arg(before) ||
-                 QFileInfo(first).fileName() == QStringLiteral("Tesmiran raporu Çağlayan Ilıca %1.pdf").arg(after),
-             qPrintable(first));
+    QVERIFY2(
+        QFileInfo(first).fileName() == QStringLiteral("Tesmiran raporu Çağlayan Ilıca %1.pdf").arg(before) ||
+            QFileInfo(first).fileName() == QStringLiteral("Tesmiran raporu Çağlayan Ilıca %1.pdf").arg(after),
+        qPrintable(first));
     QTemporaryDir folder;
     report.SaveAs(QDir(folder.path()).filePath(QStringLiteral("başka ad.pdf")));
     QCOMPARE(report.errors, QStringList());
-    QCOMPARE(QFileInfo(report.dialog.SuggestedPath()).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+    QCOMPARE(QFileInfo(report.dialog.SuggestedPath()).absolutePath(),
+             QFileInfo(folder.path()).absoluteFilePath());
     // The texts stay for the next report.
     QCOMPARE(report.Text("ProjectText")->text(), QStringLiteral("Çağlayan/Ilıca"));
 }
@@ -589,7 +622,8 @@ void ReportTest::printingPrintsTheSamePage() {
     if (!HavePopplerTools()) QSKIP("pdftotext or pdfinfo is not installed here");
     QCOMPARE(PdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
     const QString text = PdfText(path);
-    for (const QString& expected : {kProject, QStringLiteral("60.8 mm"), QStringLiteral("5.7 m/s"), QStringLiteral("DIN 2440")}) {
+    for (const QString& expected :
+         {kProject, QStringLiteral("60.8 mm"), QStringLiteral("5.7 m/s"), QStringLiteral("DIN 2440")}) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
     // Cancelled in the print dialog: nothing is printed, nothing said.
@@ -610,9 +644,9 @@ void ReportTest::noPrinterGivesAMessage() {
         return true;
     });
     report.Click("PrintButton");
-    QCOMPARE(report.errors,
-             QStringList{QStringLiteral("Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF "
-                                        "olarak kaydedin.")});
+    QCOMPARE(report.errors, QStringList{QStringLiteral(
+                                "Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF "
+                                "olarak kaydedin.")});
 }
 
 void ReportTest::theDialogsTextsHaveAccessKeys() {
@@ -620,15 +654,17 @@ void ReportTest::theDialogsTextsHaveAccessKeys() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Hesap Raporu"));
     QStringList keys;
     for (const auto& [caption, text, field] :
-         {std::tuple{"ProjectCaption", "&Proje :", "ProjectText"}, std::tuple{"LineSectionCaption", "&Hat / Bölüm :", "LineSectionText"},
+         {std::tuple{"ProjectCaption", "&Proje :", "ProjectText"},
+          std::tuple{"LineSectionCaption", "&Hat / Bölüm :", "LineSectionText"},
           std::tuple{"PreparedByCaption", "Hazır&layan :", "PreparedByText"}}) {
         const QLabel* label = dialog.findChild<QLabel*>(QString::fromLatin1(caption));
         QCOMPARE(label->text(), QString::fromUtf8(text));
         QCOMPARE(label->buddy(), dialog.findChild<QLineEdit*>(QString::fromLatin1(field)));
         keys << label->text().section(QLatin1Char('&'), 1).left(1).toLower();
     }
-    for (const auto& [button, text] : {std::pair{"SavePdfButton", "PDF Olarak &Kaydet…"}, std::pair{"PrintButton", "&Yazdır…"},
-                                        std::pair{"CloseButton", "Kap&at"}}) {
+    for (const auto& [button, text] :
+         {std::pair{"SavePdfButton", "PDF Olarak &Kaydet…"}, std::pair{"PrintButton", "&Yazdır…"},
+          std::pair{"CloseButton", "Kap&at"}}) {
         const QPushButton* push = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
         QCOMPARE(push->text(), QString::fromUtf8(text));
         keys << push->text().section(QLatin1Char('&'), 1).left(1).toLower();
