@@ -28,9 +28,9 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
 # and check that every caption fits; Qt's Turkish texts (the results' context menu); the validators of the
 # desktop entry and the AppStream data; dpkg-dev and file (which CPack runs to find the libraries the
 # program needs) for the Debian package; a session bus, an X display, the accessibility bus and its Python
-# bindings, to hear the window as a screen reader does.
+# bindings, to hear the window as a screen reader does; poppler's tools, to read the report's PDF back.
 TEST_PACKAGES=(libgtest-dev fonts-dejavu-core qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
-               dbus xvfb xauth at-spi2-core python3-pyatspi)
+               dbus xvfb xauth at-spi2-core python3-pyatspi poppler-utils)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the calculation report shows, as texts made the way the window makes its own (the default locale's
+// decimal separator), so that the page and the window never disagree on a figure.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QDateTime;
+
+namespace tesmiran {
+
+struct PipeSizing;
+
+// One kind of fitting in the effective length: its name, how many, its equivalent length in pipe
+// diameters and the length all of them add.
+//   "90° Dirsek", "8", "30", "16,5 m"
+struct ReportFitting {
+    QString Name;
+    QString Count;
+    QString LengthPerDiameter;  // L/D
+    QString AddedLength;        // with its unit
+};
+
+// How the effective length was made up from the straight length and the fittings.
+//   "50 m", {eight elbows, …}, "25,2 m", "75,2 m", pipe "2 1/2\" (DN 65)" with "68,8 mm"
+struct ReportFittings {
+    QString StraightLength;               // with its unit
+    std::vector<ReportFitting> Fittings;  // those counted, in the dialog's order
+    QString AddedLength;                  // all fittings together, with its unit
+    QString EffectiveLength;              // straight plus fittings, with its unit
+    QString Pipe;                         // the size whose inner diameter the L/D were taken with
+    QString PipeInnerDiameter;            // that inner diameter, with its unit
+};
+
+// Which pipe the check in "Seçilen Boruda" is of.
+enum class CheckedPipeKind {
+    ChosenSize,   // the standard size the sizing chose
+    OtherSize,    // another standard size the user picked
+    OwnDiameter,  // an inner diameter the user typed (any material or series)
+};
+
+// The pipe shown in "Seçilen Boruda": its figures as the window shows them, each warning in words (one
+// line each) and, when there is no pipe to check, the reason in Note with the figures empty.
+struct ReportCheckedPipe {
+    QString Name;  // "2 1/2\" (DN 65)"; for a typed diameter, that diameter with its unit
+    CheckedPipeKind Kind = CheckedPipeKind::ChosenSize;
+    QString InnerDiameter;   // "68,8 mm"
+    QString PressureLoss;    // "0,054 bar"
+    QString OutletPressure;  // "6,95 bar"
+    QString AirVelocity;     // "5,7 m/s"
+    QStringList Warnings;
+    QString Note;
+};
+
+// Everything on the page.
+struct ReportContents {
+    // As the user typed them into the report's dialog; each may be empty.
+    QString Project;
+    QString LineSection;
+    QString PreparedBy;
+    QString MadeAt;   // date and time, in the locale's short format
+    QString Program;  // "Tesmiran 1.0"
+
+    // The inputs as the sizing holds them, with their units: "10 m³/dk", "100 m", "7 bar (efektif)".
+    QString FreeAirFlow;
+    QString PipeLength;
+    QString InletPressure;
+    std::optional<ReportFittings> Fittings;  // when the effective length came from the fittings
+
+    QString InnerDiameter;  // "60,8 mm", as the window shows the diameter
+    QString StandardSize;   // "2 1/2\" (DN 65)", "0", or empty (none large enough), as the window shows it
+    ReportCheckedPipe CheckedPipe;
+};
+
+// The report of the last press: the inputs, the diameter, the standard size and the check of the size
+// chosen, from the record and the window's own text functions. The three texts of the dialog and the
+// date are left empty (see ReportMadeAt); Program is set.
+//   10, 100, 7 (Turkish): "10 m³/dk", "100 m", "7 bar (efektif)", "60,8 mm", "2 1/2\" (DN 65)",
+//   the check "68,8 mm", "0,054 bar", "6,95 bar", "5,7 m/s"
+// std::nullopt when the record's results are not those of its inputs: a press that failed stores the
+// inputs it read before the failure and keeps the results of the press before, and a report of both would
+// be wrong without a word. The caller then asks for a press first.
+std::optional<ReportContents> ReportOfSizing(const PipeSizing& sizing);
+
+// A date and time as the report shows it, in the default locale's short format: "18.12.2026 14:05".
+QString ReportMadeAt(const QDateTime& madeAt);
+
+}  // namespace tesmiran

@@ -1,0 +1,67 @@
+#pragma once
+
+// The dialog "Hesap Raporu": three optional texts for the page ("Proje :", "Hat / Bölüm :", "Hazırlayan :")
+// and the buttons that save the report as a PDF or print it. The caller keeps one instance for the run,
+// so that the texts and the folder last saved in stay until the program ends; nothing is stored on disk.
+// It is modal: the results it was given cannot change beneath it while it is open.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "window/report_contents.h"
+
+class QPrinter;
+
+namespace Ui {
+class ReportDialog;
+}
+
+namespace tesmiran {
+
+class ReportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ReportDialog(QWidget* parent = nullptr);
+    ~ReportDialog() override;
+
+    // The report of the results just shown (ReportOfSizing); the dialog adds its texts and the date when it
+    // writes or prints.
+    void SetResults(ReportContents results);
+
+    // What the dialog asks and tells the user through; by default the platform's save dialog, the print
+    // dialog and a critical message box. Tests put stand-ins here, so that nothing modal blocks them.
+    // The file to save to, starting from the whole path `suggested`; the empty text when the user cancels.
+    using SaveFileNameAsker = std::function<QString(QWidget& parent, const QString& suggested)>;
+    // Lets the user choose and set up the printer; false when the user cancels.
+    using PrintDialogRunner = std::function<bool(QWidget& parent, QPrinter& printer)>;
+    using ErrorPresenter = std::function<void(QWidget& parent, const QString& message)>;
+    void SetSaveFileNameAsker(SaveFileNameAsker asker);
+    void SetPrintDialogRunner(PrintDialogRunner runner);
+    void SetErrorPresenter(ErrorPresenter presenter);
+
+    // The report as it would be written now: the results, the dialog's texts without blanks around them,
+    // and the present date and time.
+    ReportContents Contents() const;
+
+    // Where the save dialog starts: the suggested name in the folder last saved in during this run, or at
+    // first in the user's documents folder.
+    QString SuggestedPath() const;
+
+private:
+    void SaveAsPdf();
+    void Print();
+    // Runs a button's handler; anything that leaves it is shown, so that no exception reaches the event loop.
+    void Deliver(void (ReportDialog::*handler)()) noexcept;
+
+    std::unique_ptr<Ui::ReportDialog> ui_;
+    ReportContents results_;
+    QString lastFolder_;  // empty until a report has been saved in this run
+    SaveFileNameAsker askFileName_;
+    PrintDialogRunner runPrintDialog_;
+    ErrorPresenter presentError_;
+};
+
+}  // namespace tesmiran

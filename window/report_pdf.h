@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace tesmiran {
+
+struct ReportContents;
+
+// Writes the report to `path` as a one-page PDF/A-1b (fonts embedded, the document's title and creator
+// in its metadata), wholly or not at all: it goes to a temporary file beside `path`, which takes the name
+// only once it is complete, so that a failure (no such folder, no right to write, a full disk) leaves a
+// file already there as it was. Returns the empty text when the file is written; else the message to
+// show, which names the path and why:
+//   "Rapor kaydedilemedi:\n/home/ayse/rapor.pdf\n\nPermission denied"
+QString WriteReportPdf(const ReportContents& contents, const QString& path);
+
+}  // namespace tesmiran
