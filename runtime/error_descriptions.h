@@ -1,18 +1,17 @@
 #pragma once
 
-// The descriptions of the errors, in one place: plain Turkish that says what is wrong and what to type
-// instead. The window adds the input's name, what was typed and the error number.
+// The descriptions of the run-time operations' errors, in one place: plain Turkish that says what is wrong
+// and what to type instead. Whoever knows which input a value stands for may word an error anew for it;
+// the window adds the input's name, what was typed and the error number.
 
 namespace tesmiran::descriptions {
 
 // ErrorNumber::InvalidArgument: a fractional power of a negative number.
-inline constexpr const char* kNegativeFlow = "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
-inline constexpr const char* kNegativeLength = "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
 inline constexpr const char* kNegativeBase =
     "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın.";
 
-// ErrorNumber::FloatingPoint: a number typed beyond the double range, or an input stored as an infinity
-// (beyond the single range), and a fault of the calculation itself, with no input to blame.
+// ErrorNumber::FloatingPoint: a number typed beyond the double range (or stored beyond the single range),
+// and a fault of the calculation itself.
 inline constexpr const char* kNumberTooLarge =
     "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.";
 inline constexpr const char* kOutOfRange = "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.";

@@ -26,13 +26,13 @@ std::string_view TrimBlanks(std::string_view text) noexcept {
     return text;
 }
 
-[[noreturn]] void RaiseNotANumber(std::string_view trimmed, Input subject) {
+[[noreturn]] void RaiseNotANumber(std::string_view trimmed) {
     throw RuntimeError(ErrorNumber::NotANumber,
-                       trimmed.empty() ? descriptions::kNoValue : descriptions::kNotANumber, subject);
+                       trimmed.empty() ? descriptions::kNoValue : descriptions::kNotANumber);
 }
 
-[[noreturn]] void RaiseOverflow(Input subject) {
-    throw RuntimeError(ErrorNumber::FloatingPoint, descriptions::kNumberTooLarge, subject);
+[[noreturn]] void RaiseOverflow() {
+    throw RuntimeError(ErrorNumber::FloatingPoint, descriptions::kNumberTooLarge);
 }
 
 // What the scan of a well-formed number found out about it.
@@ -45,7 +45,7 @@ struct NumberShape {
 };
 
 // Checks the grammar and returns the number's shape; raises NotANumber when the text is not a number.
-NumberShape ScanNumber(std::string_view text, Input subject) {
+NumberShape ScanNumber(std::string_view text) {
     NumberShape shape;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -75,7 +75,7 @@ NumberShape ScanNumber(std::string_view text, Input subject) {
         }
     }
     if (digits == 0) {
-        RaiseNotANumber(text, subject);
+        RaiseNotANumber(text);
     }
     std::int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -91,12 +91,12 @@ NumberShape ScanNumber(std::string_view text, Input subject) {
             if (exponent < kSaturation) exponent = exponent * 10 + (text[i] - '0');
         }
         if (i == exponentStart) {
-            RaiseNotANumber(text, subject);
+            RaiseNotANumber(text);
         }
         if (negativeExponent) exponent = -exponent;
     }
     if (i != text.size()) {
-        RaiseNotANumber(text, subject);
+        RaiseNotANumber(text);
     }
     shape.Order = exponent + (integerDigitsFromFirstNonZero > 0 ? integerDigitsFromFirstNonZero
                                                                 : -leadingFractionZeros);
@@ -105,9 +105,9 @@ NumberShape ScanNumber(std::string_view text, Input subject) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text, Input subject) {
+double ReadNumber(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);
-    const NumberShape shape = ScanNumber(trimmed, subject);
+    const NumberShape shape = ScanNumber(trimmed);
 
     // std::from_chars reads exactly and ignores the locale, but wants a point and no plus sign.
     std::string normalised(trimmed.substr(trimmed.front() == '+' ? 1 : 0));
@@ -119,16 +119,16 @@ double ReadNumber(std::string_view text, Input subject) {
     if (error == std::errc::result_out_of_range) {
         // from_chars reports both ends of the range alike; the order of magnitude tells them apart.
         if (!shape.AllZero && shape.Order > 0) {
-            RaiseOverflow(subject);
+            RaiseOverflow();
         }
         return shape.Negative ? -0.0 : 0.0;
     }
     if (error != std::errc{} || end != normalised.data() + normalised.size()) {
         // The scan accepted only what from_chars reads whole, so this is not reached; stay safe anyway.
-        RaiseNotANumber(trimmed, subject);
+        RaiseNotANumber(trimmed);
     }
     if (std::isinf(value)) {
-        RaiseOverflow(subject);
+        RaiseOverflow();
     }
     return value;
 }

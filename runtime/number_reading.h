@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "runtime/runtime_error.h"
-
 namespace tesmiran {
 
 // Reads a number the user typed (the text-to-number conversion), exactly, whatever the locale.
@@ -17,7 +15,6 @@ namespace tesmiran {
 // "5e", "+", "." ("Bu bir sayı değil: …"). A value beyond the double range ("1e400") is an
 // ErrorNumber::FloatingPoint (overflow) error ("Bu sayı çok büyük: …"); one that underflows is read as a
 // zero of its sign. The result is the double nearest the decimal value.
-// `subject` names the input the text comes from and is carried by the error.
-double ReadNumber(std::string_view text, Input subject = Input::None);
+double ReadNumber(std::string_view text);
 
 }  // namespace tesmiran

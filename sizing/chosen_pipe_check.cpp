@@ -4,6 +4,7 @@
 
 #include "runtime/floating_point_check.h"
 #include "runtime/power.h"
+#include "sizing/input_error.h"
 
 namespace tesmiran {
 namespace {

@@ -94,14 +94,13 @@ const RejectedCase kRejected[] = {
     RejectedCase{"1e999999999999999999999", ErrorNumber::FloatingPoint},
 };
 
-TEST(ReadNumber, RejectsEverythingElseWithTheKindOfErrorAndTheSubject) {
+TEST(ReadNumber, RejectsEverythingElseWithTheKindOfError) {
     for (const RejectedCase& c : kRejected) {
         try {
-            const double value = ReadNumber(c.Text, Input::PipeLength);
+            const double value = ReadNumber(c.Text);
             ADD_FAILURE() << "text \"" << c.Text << "\" was read as " << value;
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), c.Number) << "text \"" << c.Text << "\"";
-            EXPECT_EQ(error.Subject(), Input::PipeLength);
             EXPECT_STRNE(error.what(), "");
         }
     }
@@ -127,7 +126,7 @@ TEST(ReadNumber, ErrorsSayWhatIsWrongAndWhatToTypeInstead) {
     };
     for (const Case& c : cases) {
         try {
-            ReadNumber(c.Text, Input::FreeAirFlow);
+            ReadNumber(c.Text);
             ADD_FAILURE() << "text \"" << c.Text << "\" was read";
         } catch (const RuntimeError& error) {
             EXPECT_STREQ(error.what(), c.Description) << "text \"" << c.Text << "\"";

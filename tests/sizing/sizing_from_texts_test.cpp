@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/runtime_error.h"
+#include "sizing/input_error.h"
 
 namespace tesmiran {
 namespace {
@@ -36,7 +36,7 @@ TEST(SizeFromTexts, NamesTheFirstInputThatFailsAndLeavesTheResults) {
         try {
             SizeFromTexts(sizing, c.Flow, c.Length, c.Pressure);
             ADD_FAILURE() << c.Flow << ", " << c.Length << ", " << c.Pressure << " gave no error";
-        } catch (const RuntimeError& error) {
+        } catch (const InputError& error) {
             EXPECT_EQ(error.Subject(), c.Subject);
         }
         EXPECT_EQ(sizing.InnerDiameter, 23.28476f);
