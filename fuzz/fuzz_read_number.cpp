@@ -1,15 +1,17 @@
-// Reading a number from arbitrary bytes, against an independent reading: std::from_chars (and, to tell an
-// overflow from an underflow, std::strtod in the C locale) on the same text after the blanks are dropped,
-// a leading plus is dropped and a comma stands for the point. Every value read must also round-trip:
-// written as the single it is stored as, it reads back as that single, with either separator.
+// Reading a number from arbitrary bytes, against an independent reading: the grammar checked here on its
+// own terms, and the value from the C library's strtod in the C locale, on the same text with the blanks
+// around it dropped and a comma standing for the point. Every value read must also round-trip: written as
+// the single it is stored as, it reads back as that single, with either separator.
 
 #include <bit>
 #include <cerrno>
-#include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <string>
 #include <string_view>
 
@@ -32,28 +34,42 @@ struct Reading {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// [sign] mantissa [e|E [sign] digits], the mantissa digits with at most one point and at least one digit.
+bool FollowsTheGrammar(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    if (mantissa.find_first_not_of("0123456789.") != std::string_view::npos ||
+        mantissa.find('.') != mantissa.rfind('.') || mantissa.find_first_of("0123456789") == std::string_view::npos) {
+        return false;
+    }
+    if (e == std::string_view::npos) return true;
+    std::string_view exponent = text.substr(e + 1);
+    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) exponent.remove_prefix(1);
+    return AllDigits(exponent);
+}
+
 Reading IndependentReading(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     std::string normal(text);
-    // Letters other than the exponent's would let from_chars read "inf", "nan" and the like.
     for (char& c : normal) {
         if (c == ',') c = '.';
-        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
-        if (!allowed) return {};
     }
-    if (normal.size() > 1 && normal[0] == '+' && normal[1] != '+' && normal[1] != '-') normal.erase(0, 1);
-    if (normal.empty()) return {};
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (end != normal.data() + normal.size()) return {};
-    if (error == std::errc::result_out_of_range) {
-        errno = 0;
-        const double rough = std::strtod(normal.c_str(), nullptr);
-        return {std::isinf(rough) ? Outcome::Overflow : Outcome::Underflow, std::signbit(rough) ? -0.0 : 0.0};
-    }
-    if (error != std::errc{}) return {};
-    return {Outcome::Number, value};
+    if (!FollowsTheGrammar(normal)) return {};
+    // The C locale whatever the process's is: its decimal separator is the point.
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    errno = 0;
+    char* end = nullptr;
+    const double value = strtod_l(normal.c_str(), &end, cLocale);
+    if (end != normal.c_str() + normal.size()) return {};
+    if (errno == ERANGE && std::isinf(value)) return {Outcome::Overflow, value};
+    if (errno == ERANGE && value == 0.0) return {Outcome::Underflow, value};
+    return {Outcome::Number, value};  // a subnormal value, though flagged, is the nearest double too
 }
 
 void Fail(const char* what, std::string_view text) {
