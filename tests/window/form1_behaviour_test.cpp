@@ -35,6 +35,8 @@ private slots:
     void errorMessagesSayWhatToTypeInstead_data();
     void errorMessagesSayWhatToTypeInstead();
     void pastedTabsAndLineBreaksShowAsBlanks();
+    void controlCharactersTypedShowAsReplacementCharacters_data();
+    void controlCharactersTypedShowAsReplacementCharacters();
     void aResultTooWideForItsLabelIsKeptWhole();
 };
 
@@ -277,6 +279,30 @@ void Form1BehaviourTest::pastedTabsAndLineBreaksShowAsBlanks() {
     window.Enter(QStringLiteral("2\t3"), QStringLiteral("100"), QStringLiteral("7"));
     window.Press();
     QVERIFY2(window.errors.back().Text.contains(QStringLiteral("“2 3”")), qPrintable(window.errors.back().Text));
+}
+
+void Form1BehaviourTest::controlCharactersTypedShowAsReplacementCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("start of heading") << QStringLiteral("5\u00017") << QStringLiteral("“5\uFFFD7”");
+    QTest::newRow("delete") << QStringLiteral("5\u007F") << QStringLiteral("“5\uFFFD”");
+    // It would turn the rest of the line around.
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E5x") << QStringLiteral("“\uFFFD5x”");
+    QTest::newRow("zero width space") << QStringLiteral("5\u200B0") << QStringLiteral("“5\uFFFD0”");
+}
+
+void Form1BehaviourTest::controlCharactersTypedShowAsReplacementCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    RecordedForm window;
+    window.Enter(typed, QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QCOMPARE(window.errors.size(), std::size_t{1});
+    const QString& message = window.errors.front().Text;
+    QVERIFY2(message.contains(shown), qPrintable(message));
+    for (const QChar c : message) {
+        QVERIFY2(c.isPrint() || c == u'\n', qPrintable(QStringLiteral("U+%1 in the message").arg(c.unicode(), 4, 16)));
+    }
 }
 
 void Form1BehaviourTest::aResultTooWideForItsLabelIsKeptWhole() {
