@@ -44,7 +44,8 @@ bool FollowsTheGrammar(std::string_view text) {
     const std::size_t e = text.find_first_of("eE");
     const std::string_view mantissa = text.substr(0, e);
     if (mantissa.find_first_not_of("0123456789.") != std::string_view::npos ||
-        mantissa.find('.') != mantissa.rfind('.') || mantissa.find_first_of("0123456789") == std::string_view::npos) {
+        mantissa.find('.') != mantissa.rfind('.') ||
+        mantissa.find_first_of("0123456789") == std::string_view::npos) {
         return false;
     }
     if (e == std::string_view::npos) return true;

@@ -31,8 +31,8 @@ private:
 // The power operation on a value made from `subject`: an error it raises is passed on as an InputError
 // naming `subject`. The sizing has no branch of its own for a negative base: the power operation refuses
 // it, and the error says which input was negative.
-//   Power(-5.0 / 60, 1.85, Input::FreeAirFlow) -> throws "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın."
-//   Power(-2, 0.2, Input::PipeLength) -> throws "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın."
+//   Power(-5.0 / 60, 1.85, Input::FreeAirFlow) -> throws "Debi negatif olamaz: …"
+//   Power(-2, 0.2, Input::PipeLength) -> throws "Uzunluk negatif olamaz: …"
 double Power(double base, double exponent, Input subject);
 
 // The floating-point fault check on a value that is `subject`'s, or made from it: only a number that

@@ -16,7 +16,8 @@ TEST(PowerOfAnInput, PassesTheRefusalOfANegativeBaseOnNamingTheInput) {
         {Input::FreeAirFlow, "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
         {Input::PipeLength, "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
         // No sizing raises a pressure to a power; the power operation's own words stand.
-        {Input::InletPressure, "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
+        {Input::InletPressure,
+         "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
     };
     for (const Case& c : cases) {
         try {
@@ -32,8 +33,8 @@ TEST(PowerOfAnInput, PassesTheRefusalOfANegativeBaseOnNamingTheInput) {
 }
 
 TEST(CheckFloatingPointOfAnInput, SaysTheNumberIsTooLargeNamingTheInput) {
-    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()}) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double value : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
         try {
             CheckFloatingPoint(value, Input::InletPressure);
             ADD_FAILURE() << value << " passed";

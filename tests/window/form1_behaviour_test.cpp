@@ -301,7 +301,8 @@ void Form1BehaviourTest::controlCharactersTypedShowAsReplacementCharacters() {
     const QString& message = window.errors.front().Text;
     QVERIFY2(message.contains(shown), qPrintable(message));
     for (const QChar c : message) {
-        QVERIFY2(c.isPrint() || c == u'\n', qPrintable(QStringLiteral("U+%1 in the message").arg(c.unicode(), 4, 16)));
+        QVERIFY2(c.isPrint() || c == u'\n',
+                 qPrintable(QStringLiteral("U+%1 in the message").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
     }
 }
 

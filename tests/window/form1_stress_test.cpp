@@ -64,7 +64,8 @@ const ReferencePress kReferencePresses[] = {
 
 // The captions the message names the inputs by, in the order they are read.
 const std::array<QString, 3> kInputNames{QStringLiteral("Serbest Hava Debisi"),
-                                         QStringLiteral("Efektif Boru Uzunluğu"), QStringLiteral("Giriş Basıncı")};
+                                         QStringLiteral("Efektif Boru Uzunluğu"),
+                                         QStringLiteral("Giriş Basıncı")};
 
 // The resident memory of this process; 0 where it cannot be read (outside Linux), which skips the check.
 long ResidentKiB() {
@@ -96,10 +97,12 @@ public:
     QString sameNumber(const char* text) {
         QString typed = QString::fromUtf8(text);
         if (pick(20) == 0 && typed == QStringLiteral("10")) {
-            return QString(kLongText, QLatin1Char('9')) + QStringLiteral("e-%1").arg(kLongText - 1);  // 10 - 10^-29999
+            // 10 less 10^-29999, which rounds to 10
+            return QString(kLongText, QLatin1Char('9')) + QStringLiteral("e-%1").arg(kLongText - 1);
         }
         if (pick(20) == 0 && typed == QStringLiteral("0")) {
-            return QStringLiteral("0,") + QString(kLongText, QLatin1Char('0')) + QStringLiteral("7");  // reads as 0
+            // 7 × 10^-30001, which underflows to 0
+            return QStringLiteral("0,") + QString(kLongText, QLatin1Char('0')) + QStringLiteral("7");
         }
         if (pick(2) == 0) {
             for (QChar& c : typed) {
