@@ -10,7 +10,7 @@ namespace {
 float ReadSingle(std::string_view text, Input subject) {
     try {
         return StoreSingle(ReadNumber(text));
-    } catch (const RuntimeError& error) {
+    } catch (const TypedNumberError& error) {
         throw InputError(error, subject);
     }
 }

@@ -13,8 +13,9 @@ TEST(PowerOfAnInput, PassesTheRefusalOfANegativeBaseOnNamingTheInput) {
         const char* Description;  // written out here, as the user reads it
     };
     const Case cases[] = {
-        {Input::FreeAirFlow, "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
-        {Input::PipeLength, "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
+        // A zero gives no pipe, so a positive number is what to type.
+        {Input::FreeAirFlow, "Debi negatif olamaz: pozitif bir sayı yazın."},
+        {Input::PipeLength, "Uzunluk negatif olamaz: pozitif bir sayı yazın."},
         // No sizing raises a pressure to a power; the power operation's own words stand.
         {Input::InletPressure,
          "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
@@ -27,6 +28,7 @@ TEST(PowerOfAnInput, PassesTheRefusalOfANegativeBaseOnNamingTheInput) {
             EXPECT_EQ(error.Number(), ErrorNumber::InvalidArgument);
             EXPECT_EQ(error.Subject(), c.Subject);
             EXPECT_STREQ(error.what(), c.Description);
+            EXPECT_EQ(error.TypedNumber(), nullptr) << "the number typed is one";
         }
     }
     EXPECT_EQ(Power(2.0, 3.0, Input::FreeAirFlow), 8.0);
@@ -42,7 +44,9 @@ TEST(CheckFloatingPointOfAnInput, SaysTheNumberIsTooLargeNamingTheInput) {
             EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
             EXPECT_EQ(error.Subject(), Input::InletPressure);
             EXPECT_STREQ(error.what(),
-                         "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.");
+                         "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın.");
+            ASSERT_NE(error.TypedNumber(), nullptr);
+            EXPECT_EQ(error.TypedNumber()->Problem(), NumberProblem::TooLarge);
         }
     }
     EXPECT_NO_THROW(CheckFloatingPoint(1e308, Input::PipeLength));

@@ -18,6 +18,21 @@ TEST(SizeFromTexts, ReadsTheTextsAndGivesBothResults) {
     EXPECT_EQ(sizing.PipeSizeText, "2 1/2\" (DN 65)");
 }
 
+TEST(SizeFromTexts, PassesOnWhatIsWrongWithTheNumberTyped) {
+    PipeSizing sizing;
+    try {
+        SizeFromTexts(sizing, "10", "1.000", "7");
+        ADD_FAILURE() << "a length of 1.000 was read";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.Subject(), Input::PipeLength);
+        EXPECT_EQ(error.Number(), ErrorNumber::NotANumber);
+        ASSERT_NE(error.TypedNumber(), nullptr);
+        EXPECT_EQ(error.TypedNumber()->Problem(), NumberProblem::TwoReadings);
+        EXPECT_EQ(error.TypedNumber()->Readings().AsGrouped, "1000");
+        EXPECT_EQ(error.TypedNumber()->Readings().AsDecimal, "1");
+    }
+}
+
 TEST(SizeFromTexts, NamesTheFirstInputThatFailsAndLeavesTheResults) {
     struct Case {
         const char *Flow, *Length, *Pressure;

@@ -18,6 +18,7 @@ of the steps. A row whose diameter lies so near the midpoint between two singles
 import decimal
 import math
 import random
+import re
 import struct
 
 from reference_sizing import PERMITTED_LOSS, one_decimal, power, single, size_text
@@ -41,6 +42,8 @@ RANDOM_ROWS = 600
 
 def read(text):
     """The double a text stands for: either separator, blanks and a leading plus allowed."""
+    # A text that reads two ways ("1.000": a thousand, or one) is refused by the program: none is in the pools.
+    assert not re.fullmatch(r"[+-]?[1-9][0-9]{0,2}[.,][0-9]{3}", text.strip()), text
     return float(text.strip().replace(",", "."))
 
 

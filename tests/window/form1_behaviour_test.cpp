@@ -247,8 +247,8 @@ void Form1BehaviourTest::errorMessagesSayWhatToTypeInstead_data() {
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("says");
-    QTest::newRow("negative flow") << "-5" << "100" << "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
-    QTest::newRow("negative length") << "5" << "-100" << "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
+    QTest::newRow("negative flow") << "-5" << "100" << "Debi negatif olamaz: pozitif bir sayı yazın.";
+    QTest::newRow("negative length") << "5" << "-100" << "Uzunluk negatif olamaz: pozitif bir sayı yazın.";
     QTest::newRow("too large") << "1e39" << "100" << "Bu sayı çok büyük";
     QTest::newRow("not a number") << "abc" << "100" << "Bu bir sayı değil: bir sayı yazın";
 }

@@ -129,8 +129,9 @@ public:
 
 private:
     QString blanks() {
-        static const QString kBlanks[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("  "),
-                                          QStringLiteral("\n")};
+        static const QString kBlanks[] = {QStringLiteral(" "),      QStringLiteral("\t"),     QStringLiteral("  "),
+                                          QStringLiteral("\n"),     QStringLiteral("\u00A0"), QStringLiteral("\u202F"),
+                                          QStringLiteral("\u2007"), QStringLiteral("\u3000")};
         return kBlanks[pick(static_cast<int>(std::size(kBlanks)))];
     }
     QString poison() {
@@ -173,8 +174,13 @@ private:
             {QStringLiteral("- 5"), kNotANumber},
             {QStringLiteral("--1"), kNotANumber},
             {QStringLiteral("7,5,1"), kNotANumber},
-            {QStringLiteral("1.000,5"), kNotANumber},
+            {QStringLiteral("1.000,5"), kNotANumber},  // digit grouping
             {QStringLiteral("1 000"), kNotANumber},
+            {QStringLiteral("1\u00A0000"), kNotANumber},
+            {QStringLiteral("2.000.000"), kNotANumber},
+            {QStringLiteral("1.000"), kNotANumber},  // a thousand, or one
+            {QStringLiteral("-2,500"), kNotANumber},
+            {QStringLiteral(" 100.000\u00A0"), kNotANumber},
             {QStringLiteral("1e400"), kFloatingPoint},  // beyond the double range
             {QStringLiteral("-1e400"), kFloatingPoint},
         };
