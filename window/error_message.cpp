@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
