@@ -69,7 +69,8 @@ std::vector<char32_t> Decoded(std::string_view text) {
             continue;
         }
         char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (std::size_t k = 1; k < length; ++k)
+            point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         points.push_back(point);
         i += length;
     }
@@ -79,7 +80,8 @@ std::vector<char32_t> Decoded(std::string_view text) {
 // Unicode's White_Space characters.
 bool IsBlank(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 bool AllDigits(std::string_view text) {
@@ -117,7 +119,8 @@ bool IsDigitGrouping(std::string_view body) {
     const char grouping = body[start];
     std::size_t at = start;
     std::size_t groups = 0;
-    while (at < body.size() && body[at] == grouping && at + 4 <= body.size() && AllDigits(body.substr(at + 1, 3)) &&
+    while (at < body.size() && body[at] == grouping && at + 4 <= body.size() &&
+           AllDigits(body.substr(at + 1, 3)) &&
            (at + 4 == body.size() || body.find_first_of("., ", at + 4) == at + 4)) {
         ++groups;
         at += 4;
@@ -203,7 +206,8 @@ void CheckRoundTrip(double value, std::string_view text) {
     }
     // "#0.0" is within half a tenth of the value, and reads back as a number.
     const double shown = tesmiran::ReadNumber(tesmiran::FormatOneDecimal(stored, '.'));
-    if (!(std::fabs(shown - static_cast<double>(stored)) <= 0.05 * (1.0 + 1e-9) + std::fabs(stored) * 1e-15)) {
+    if (!(std::fabs(shown - static_cast<double>(stored)) <=
+          0.05 * (1.0 + 1e-9) + std::fabs(stored) * 1e-15)) {
         Fail("the formatted value is not the value to one decimal", text);
     }
 }
@@ -219,10 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tesmiran::TypedNumberError& error) {
         if (expected.Kind != Outcome::Refused) Fail("a number was refused", text);
         if (error.Problem() != expected.Problem) Fail("a text was refused for another reason", text);
-        const ErrorNumber number =
-            expected.Problem == NumberProblem::TooLarge ? ErrorNumber::FloatingPoint : ErrorNumber::NotANumber;
+        const ErrorNumber number = expected.Problem == NumberProblem::TooLarge ? ErrorNumber::FloatingPoint
+                                                                               : ErrorNumber::NotANumber;
         if (error.Number() != number) Fail("a refusal has another error number", text);
-        if (error.Readings().AsGrouped != expected.AsGrouped || error.Readings().AsDecimal != expected.AsDecimal) {
+        if (error.Readings().AsGrouped != expected.AsGrouped ||
+            error.Readings().AsDecimal != expected.AsDecimal) {
             Fail("the two readings are not the text's", text);
         }
         return 0;
@@ -238,8 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Fail("an underflow was not read as a zero of its sign", text);
             }
             break;
-        case Outcome::Refused:
-            Fail("a text that is no number was read", text);
+        case Outcome::Refused: Fail("a text that is no number was read", text);
     }
     CheckRoundTrip(value, text);
     return 0;

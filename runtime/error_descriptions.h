@@ -14,7 +14,8 @@ inline constexpr const char* kNegativeBase =
     "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın.";
 
 // ErrorNumber::FloatingPoint: a fault of the calculation itself.
-inline constexpr const char* kOutOfRange = "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.";
+inline constexpr const char* kOutOfRange =
+    "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.";
 
 // ErrorNumber::FloatingPoint: a number typed beyond the double range, or stored beyond the single range.
 inline std::string NumberTooLarge(char decimalSeparator) {
@@ -34,8 +35,8 @@ inline std::string ReadsTwoWays(const std::string& asGrouped, const std::string&
 
 // ErrorNumber::NotANumber: digits in groups.
 inline std::string DigitGrouping(char decimalSeparator) {
-    return std::string("Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000") +
-           decimalSeparator + "5.";
+    std::string description = "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ";
+    return description + "ya da 1000" + decimalSeparator + "5.";
 }
 
 // ErrorNumber::InvalidArgument from the "#0.0" formatting of a NaN or an infinity, which no sizing stores.

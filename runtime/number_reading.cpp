@@ -34,7 +34,9 @@ std::size_t BlankAtStart(std::string_view text) noexcept {
 
 std::size_t BlankAtEnd(std::string_view text) noexcept {
     for (const std::string_view blank : kBlanks) {
-        if (text.size() >= blank.size() && text.substr(text.size() - blank.size()) == blank) return blank.size();
+        if (text.size() >= blank.size() && text.substr(text.size() - blank.size()) == blank) {
+            return blank.size();
+        }
     }
     return 0;
 }
@@ -125,7 +127,8 @@ bool HasTwoReadings(const Scanned& scanned) {
 // after a point or a comma of the other kind; with more than one separator, or a blank between groups.
 // One group after a point or a comma alone is a number that reads two ways, not this.
 bool IsDigitGrouping(const Scanned& scanned) {
-    if (!scanned.Complete || scanned.HasExponent || scanned.Separators.empty() || !IsFirstGroup(scanned.Runs[0])) {
+    if (!scanned.Complete || scanned.HasExponent || scanned.Separators.empty() ||
+        !IsFirstGroup(scanned.Runs[0])) {
         return false;
     }
     const Separator grouping = scanned.Separators.front();
@@ -137,9 +140,8 @@ bool IsDigitGrouping(const Scanned& scanned) {
     const std::size_t afterGroups = scanned.Separators.size() - groups;
     if (groups == 0 || afterGroups > 1) return false;
     const bool decimals = afterGroups == 1;
-    if (decimals && (scanned.Separators.back() == Separator::Blank || scanned.Separators.back() == grouping)) {
-        return false;
-    }
+    const Separator decimal = scanned.Separators.back();
+    if (decimals && (decimal == Separator::Blank || decimal == grouping)) return false;
     return groups > 1 || decimals || grouping == Separator::Blank;
 }
 
@@ -171,7 +173,8 @@ bool AtLeastOne(const Scanned& scanned) {
 }
 
 double ValueOf(std::string_view text, const Scanned& scanned) {
-    if (!HasNonZeroDigit(scanned.Runs.front()) && (scanned.Runs.size() == 1 || !HasNonZeroDigit(scanned.Runs.back()))) {
+    const bool fractionIsZero = scanned.Runs.size() == 1 || !HasNonZeroDigit(scanned.Runs.back());
+    if (!HasNonZeroDigit(scanned.Runs.front()) && fractionIsZero) {
         return scanned.Negative ? -0.0 : 0.0;  // whatever the exponent
     }
     // std::from_chars reads exactly and ignores the locale, but wants a point and no plus sign.
@@ -230,7 +233,8 @@ double ReadNumber(std::string_view text) {
     const Scanned scanned = Scan(trimmed);
     if (HasTwoReadings(scanned)) throw TypedNumberError(NumberProblem::TwoReadings, ReadingsOf(scanned));
     if (IsPlainNumber(scanned)) return ValueOf(trimmed, scanned);
-    throw TypedNumberError(IsDigitGrouping(scanned) ? NumberProblem::DigitGrouping : NumberProblem::NotANumber);
+    const bool grouped = IsDigitGrouping(scanned);
+    throw TypedNumberError(grouped ? NumberProblem::DigitGrouping : NumberProblem::NotANumber);
 }
 
 bool ReadsTwoWays(std::string_view text) { return HasTwoReadings(Scan(text)); }

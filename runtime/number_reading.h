@@ -11,7 +11,7 @@ namespace tesmiran {
 enum class NumberProblem {
     NoValue,        // empty, or blanks alone
     NotANumber,     // anything else that is no number: letters, a sign alone, "7,5,1", "inf"
-    TwoReadings,    // "1.000": digit grouping to a reader in Turkey, a decimal to one in England, or the reverse
+    TwoReadings,    // "1.000": a thousand to a reader in Turkey, one to a reader in England
     DigitGrouping,  // "2.000.000", "1.000,5", "1 000": digits in groups, which the reading does not take
     TooLarge,       // beyond the range of the number it is read or stored as
 };
@@ -36,7 +36,7 @@ public:
     const TwoReadings& Readings() const noexcept { return readings_; }
     //   TooLarge:      "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın."
     //   TwoReadings:   "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın."
-    //   DigitGrouping: "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000,5."
+    //   DigitGrouping: "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin … ya da 1000,5."
     //   NoValue:       "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."
     //   NotANumber:    "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."
     std::string Description(char decimalSeparator) const;

@@ -8,7 +8,8 @@ namespace tesmiran {
 namespace {
 
 const char* const kOnes[] = {"", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
-const char* const kTens[] = {"", "on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"};
+const char* const kTens[] = {"",     "on",     "yirmi",  "otuz",   "kırk",
+                             "elli", "altmış", "yetmiş", "seksen", "doksan"};
 // Each a thousand times the one before.
 const char* const kScales[] = {"", "bin", "milyon", "milyar"};
 constexpr qsizetype kMostDigitsInWords = 3 * static_cast<qsizetype>(std::size(kScales));
@@ -68,10 +69,14 @@ QString SpokenInTurkish(const QString& plainNumber, QChar decimalSeparator) {
 QString QuestionParticle(const QString& words) {
     for (qsizetype i = words.size() - 1; i >= 0; --i) {
         switch (words[i].unicode()) {
-            case u'e': case u'i': return QStringLiteral("mi");
-            case u'a': case u'ı': return QStringLiteral("mı");
-            case u'o': case u'u': return QStringLiteral("mu");
-            case u'ö': case u'ü': return QStringLiteral("mü");
+            case u'e':
+            case u'i': return QStringLiteral("mi");
+            case u'a':
+            case u'ı': return QStringLiteral("mı");
+            case u'o':
+            case u'u': return QStringLiteral("mu");
+            case u'ö':
+            case u'ü': return QStringLiteral("mü");
             default: break;
         }
     }

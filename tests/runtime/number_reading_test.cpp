@@ -118,7 +118,8 @@ TEST(ReadNumber, ErrorsSayWhatIsWrongAndWhatToTypeInstead) {
     const Case cases[] = {
         {"", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.",
          "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        {" \t", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.",  // blanks alone are no value either
+        // Blanks alone are no value either.
+        {" \t", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.",
          "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
         {"x", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.",
          "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
@@ -128,7 +129,8 @@ TEST(ReadNumber, ErrorsSayWhatIsWrongAndWhatToTypeInstead) {
          "Bu sayı çok büyük: mutlak değeri yaklaşık 3.4 × 10³⁸'den küçük bir sayı yazın."},
         {"2.500", "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın.",
          "Bu sayı iki türlü okunabilir (2500 ya da 2.5): binlik ayırıcı kullanmadan yazın."},
-        {"2.000.000", "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000,5.",
+        {"2.000.000",
+         "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000,5.",
          "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000.5."},
     };
     for (const Case& c : cases) {

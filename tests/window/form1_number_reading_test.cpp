@@ -42,8 +42,8 @@ const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 // The texts of every result the window shows, to see that an error leaves them all as they were.
 QStringList Results(RecordedForm& window) {
     QStringList texts;
-    for (const char* name : {"Label10", "Label7", "InnerDiameterValue", "PressureLossValue", "OutletPressureValue",
-                             "AirVelocityValue", "ChosenPipeNote"}) {
+    for (const char* name : {"Label10", "Label7", "InnerDiameterValue", "PressureLossValue",
+                             "OutletPressureValue", "AirVelocityValue", "ChosenPipeNote"}) {
         texts << window.Label(name)->text();
     }
     return texts;
@@ -77,13 +77,16 @@ void Form1NumberReadingTest::aThousandTypedWithASeparatorIsAskedAboutAndLeavesTh
     const struct {
         const char* Field;
         const char* Name;
-    } inputs[] = {{"Text1", "Serbest Hava Debisi"}, {"Text2", "Efektif Boru Uzunluğu"}, {"Combo2", "Giriş Basıncı"}};
+    } inputs[] = {{"Text1", "Serbest Hava Debisi"},
+                  {"Text2", "Efektif Boru Uzunluğu"},
+                  {"Combo2", "Giriş Basıncı"}};
     for (const auto& input : inputs) {
         for (const char* typed : {"1.000", "1,000"}) {
             for (const QLocale& locale : {QLocale::c(), kTurkish}) {
-                const QString message = QStringLiteral("%1: “%2” bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: "
-                                                       "1000 ya da 1.\n\nHata numarası: 3")
-                                            .arg(QString::fromUtf8(input.Name), QString::fromUtf8(typed));
+                const QString message =
+                    QStringLiteral("%1: “%2” bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1."
+                                   "\n\nHata numarası: 3")
+                        .arg(QString::fromUtf8(input.Name), QString::fromUtf8(typed));
                 QTest::addRow("%s %s, %s", input.Field, typed, locale == kTurkish ? "Turkish" : "C")
                     << locale << QString::fromUtf8(input.Field) << QString::fromUtf8(typed) << message;
             }
@@ -130,21 +133,22 @@ void Form1NumberReadingTest::numbersThatReadTwoWaysAreAskedAboutInWords_data() {
         << "“2.500” iki bin beş yüz mü, iki nokta beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2.5.";
     QTest::newRow("12,500")
         << kTurkish << "12,500"
-        << "“12,500” on iki bin beş yüz mü, on iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: 12500 ya da "
-           "12,5.";
+        << "“12,500” on iki bin beş yüz mü, on iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: "
+           "12500 ya da 12,5.";
     QTest::newRow("100.000")
         << kTurkish << "100.000"
         << "“100.000” yüz bin mi, yüz mü? Binlik ayırıcı kullanmadan yazın: 100000 ya da 100.";
     QTest::newRow("16,040")
         << kTurkish << "16,040"
-        << "“16,040” on altı bin kırk mı, on altı virgül sıfır dört mü? Binlik ayırıcı kullanmadan yazın: 16040 "
-           "ya da 16,04.";
+        << "“16,040” on altı bin kırk mı, on altı virgül sıfır dört mü? Binlik ayırıcı kullanmadan yazın: "
+           "16040 ya da 16,04.";
     QTest::newRow("999,999")
         << QLocale::c() << "999,999"
-        << "“999,999” dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz mu, dokuz yüz doksan dokuz nokta dokuz "
-           "yüz doksan dokuz mu? Binlik ayırıcı kullanmadan yazın: 999999 ya da 999.999.";
+        << "“999,999” dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz mu, dokuz yüz doksan dokuz nokta "
+           "dokuz yüz doksan dokuz mu? Binlik ayırıcı kullanmadan yazın: 999999 ya da 999.999.";
     QTest::newRow("negative, with a sign")
-        << kTurkish << "-1.000" << "“-1.000” eksi bin mi, eksi bir mi? Binlik ayırıcı kullanmadan yazın: -1000 ya da -1.";
+        << kTurkish << "-1.000"
+        << "“-1.000” eksi bin mi, eksi bir mi? Binlik ayırıcı kullanmadan yazın: -1000 ya da -1.";
     QTest::newRow("with blanks of other kinds around")
         << kTurkish << "\u00A01.050\u202F"
         << "“1.050” bin elli mi, bir virgül sıfır beş mi? Binlik ayırıcı kullanmadan yazın: 1050 ya da 1,05.";
@@ -173,7 +177,8 @@ void Form1NumberReadingTest::digitGroupingIsSaidNotToBeUsed_data() {
                          {"a comma, then a point", "1,000.5"}, {"a space", "1 000"},
                          {"a no-break space", "1\u00A0000"},   {"a narrow no-break space", "1\u202F000"}};
         for (const auto& grouping : groupings) {
-            QTest::addRow("%s, %s", grouping.Grouping, name) << locale << QString::fromUtf8(grouping.Typed) << example;
+            QTest::addRow("%s, %s", grouping.Grouping, name)
+                << locale << QString::fromUtf8(grouping.Typed) << example;
         }
     }
 }
@@ -184,8 +189,8 @@ void Form1NumberReadingTest::digitGroupingIsSaidNotToBeUsed() {
     QFETCH(QString, example);
     QLocale::setDefault(locale);
     QCOMPARE(MessageForLength(typed),
-             QStringLiteral("Efektif Boru Uzunluğu: “%1”\n\nBinlik ayırıcı kullanılmaz: basamakları gruplamadan "
-                            "yazın, örneğin 1000000 ya da %2.\n\nHata numarası: 3")
+             QStringLiteral("Efektif Boru Uzunluğu: “%1”\n\nBinlik ayırıcı kullanılmaz: basamakları "
+                            "gruplamadan yazın, örneğin 1000000 ya da %2.\n\nHata numarası: 3")
                  .arg(typed, example));
 }
 
@@ -204,7 +209,7 @@ void Form1NumberReadingTest::blanksOfAnyKindAroundANumberAreIgnored() {
     RecordedForm window;
     window.Enter(flow, QStringLiteral("\u00A0100"), QStringLiteral("7\u202F"));
     window.Press();
-    QVERIFY2(window.errors.empty(), qPrintable(window.errors.empty() ? QString() : window.errors.front().Text));
+    QVERIFY2(window.errors.empty(), qPrintable(window.errors.empty() ? QString() : window.errors[0].Text));
     QCOMPARE(window.Diameter(), QStringLiteral("60,8"));  // the worked example 10, 100, 7
     QCOMPARE(window.Size(), QStringLiteral("2 1/2\" (DN 65)"));
 }
@@ -213,8 +218,10 @@ void Form1NumberReadingTest::aNumberTooLargeIsSaidWithTheLocalesSeparator_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("description");
-    const QString turkish = QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın.");
-    const QString c = QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık 3.4 × 10³⁸'den küçük bir sayı yazın.");
+    const QString turkish =
+        QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın.");
+    const QString c =
+        QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık 3.4 × 10³⁸'den küçük bir sayı yazın.");
     QTest::newRow("beyond the double range, Turkish") << kTurkish << "1e400" << turkish;
     QTest::newRow("beyond the double range, C") << QLocale::c() << "1e400" << c;
     QTest::newRow("beyond the single range, Turkish") << kTurkish << "1e39" << turkish;
@@ -238,12 +245,14 @@ void Form1NumberReadingTest::aNegativeFlowOrLengthAsksForAPositiveNumber_data() 
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("message");
-    QTest::newRow("negative flow") << "-5" << "100"
-                                   << "Serbest Hava Debisi: “-5”\n\nDebi negatif olamaz: pozitif bir sayı yazın."
-                                      "\n\nHata numarası: 1";
-    QTest::newRow("negative length") << "5" << "-100"
-                                     << "Efektif Boru Uzunluğu: “-100”\n\nUzunluk negatif olamaz: pozitif bir sayı "
-                                        "yazın.\n\nHata numarası: 1";
+    // A zero gives no pipe: the advice is a positive number.
+    QTest::newRow("negative flow")
+        << "-5" << "100"
+        << "Serbest Hava Debisi: “-5”\n\nDebi negatif olamaz: pozitif bir sayı yazın.\n\nHata numarası: 1";
+    QTest::newRow("negative length")
+        << "5" << "-100"
+        << "Efektif Boru Uzunluğu: “-100”\n\nUzunluk negatif olamaz: pozitif bir sayı yazın."
+           "\n\nHata numarası: 1";
 }
 
 void Form1NumberReadingTest::aNegativeFlowOrLengthAsksForAPositiveNumber() {
@@ -266,7 +275,8 @@ void Form1NumberReadingTest::theTypedTextIsCutAtAWholeCharacter_data() {
         << before + QStringLiteral("e\u0301zz") << before + QStringLiteral("…");
     QTest::newRow("an emoji before the cut") << QStringLiteral("😀") + before + QStringLiteral("b")
                                              << QStringLiteral("😀") + before.left(38) + QStringLiteral("…");
-    QTest::newRow("a lone half of a pair") << QStringLiteral("5") + QChar(0xD83D) << QStringLiteral("5\uFFFD");
+    QTest::newRow("a lone half of a pair")
+        << QStringLiteral("5") + QChar(0xD83D) << QStringLiteral("5") + QChar(QChar::ReplacementCharacter);
 }
 
 void Form1NumberReadingTest::theTypedTextIsCutAtAWholeCharacter() {
@@ -277,12 +287,14 @@ void Form1NumberReadingTest::theTypedTextIsCutAtAWholeCharacter() {
     window.Press();
     QCOMPARE(window.errors.size(), std::size_t{1});
     const QString& message = window.errors.front().Text;
-    QVERIFY2(message.startsWith(QStringLiteral("Serbest Hava Debisi: “%1”\n").arg(shown)), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("Serbest Hava Debisi: “%1”\n").arg(shown)),
+             qPrintable(message));
     for (qsizetype i = 0; i < message.size(); ++i) {
-        const bool paired = message[i].isHighSurrogate() ? i + 1 < message.size() && message[i + 1].isLowSurrogate()
-                            : message[i].isLowSurrogate() ? i > 0 && message[i - 1].isHighSurrogate()
-                                                          : true;
-        QVERIFY2(paired, qPrintable(QStringLiteral("half a pair at %1").arg(i)));
+        const bool lowFollows = i + 1 < message.size() && message[i + 1].isLowSurrogate();
+        const bool highPrecedes = i > 0 && message[i - 1].isHighSurrogate();
+        const bool highAlone = message[i].isHighSurrogate() && !lowFollows;
+        const bool lowAlone = message[i].isLowSurrogate() && !highPrecedes;
+        QVERIFY2(!highAlone && !lowAlone, qPrintable(QStringLiteral("half a pair at %1").arg(i)));
     }
 }
 

@@ -129,9 +129,12 @@ public:
 
 private:
     QString blanks() {
-        static const QString kBlanks[] = {QStringLiteral(" "),      QStringLiteral("\t"),     QStringLiteral("  "),
-                                          QStringLiteral("\n"),     QStringLiteral("\u00A0"), QStringLiteral("\u202F"),
-                                          QStringLiteral("\u2007"), QStringLiteral("\u3000")};
+        // Blanks of every kind: a no-break, a narrow no-break, a figure and an ideographic space too.
+        static const QString kBlanks[] = {
+            QStringLiteral(" "),      QStringLiteral("\t"),     QStringLiteral("  "),
+            QStringLiteral("\n"),     QStringLiteral("\u00A0"), QStringLiteral("\u202F"),
+            QStringLiteral("\u2007"), QStringLiteral("\u3000"),
+        };
         return kBlanks[pick(static_cast<int>(std::size(kBlanks)))];
     }
     QString poison() {
