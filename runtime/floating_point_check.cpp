@@ -3,21 +3,13 @@
 #include <cmath>
 
 #include "runtime/error_descriptions.h"
+#include "runtime/runtime_error.h"
 
 namespace tesmiran {
-namespace {
 
-[[noreturn]] void RaiseFloatingPointError(Input subject) {
-    // Only a number that overflowed as it was stored makes an input hold an infinity.
-    throw RuntimeError(ErrorNumber::FloatingPoint,
-                       subject == Input::None ? descriptions::kOutOfRange : descriptions::kNumberTooLarge, subject);
-}
-
-}  // namespace
-
-void CheckFloatingPoint(double value, Input subject) {
+void CheckFloatingPoint(double value) {
     if (!std::isfinite(value)) {
-        RaiseFloatingPointError(subject);
+        throw RuntimeError(ErrorNumber::FloatingPoint, descriptions::kOutOfRange);
     }
 }
 

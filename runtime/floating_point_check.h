@@ -1,12 +1,9 @@
 #pragma once
 
-#include "runtime/runtime_error.h"
-
 namespace tesmiran {
 
-// The floating-point fault check: raises the floating-point error (ErrorNumber::FloatingPoint, naming
-// `subject`) when `value` shows an invalid operation, a division by zero or an overflow, and returns
-// otherwise.
+// The floating-point fault check: raises the floating-point error (ErrorNumber::FloatingPoint) when
+// `value` shows an invalid operation, a division by zero or an overflow, and returns otherwise.
 //
 // The check reads the result itself rather than the processor's exception flags. IEEE arithmetic leaves a
 // NaN after an invalid operation and an infinity after a division by zero or an overflow, and the only
@@ -14,11 +11,8 @@ namespace tesmiran {
 // values this program computes, a non-finite result is exactly a raised fault. Unlike the flags, the
 // result cannot be reordered past the test by an optimising compiler, and it is the same on every
 // platform.
-// The description says the number is too large when the fault is an input's (only an overflowed number
-// leaves an infinity in an input), and that the calculation left the range when there is no input.
 //   CheckFloatingPoint(1.0) -> returns
-//   CheckFloatingPoint(inf, Input::InletPressure) -> throws "Bu sayı çok büyük: …"
 //   CheckFloatingPoint(nan) -> throws "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın."
-void CheckFloatingPoint(double value, Input subject = Input::None);
+void CheckFloatingPoint(double value);
 
 }  // namespace tesmiran

@@ -3,22 +3,13 @@
 #include <cmath>
 
 #include "runtime/error_descriptions.h"
+#include "runtime/runtime_error.h"
 
 namespace tesmiran {
-namespace {
 
-[[noreturn]] void RaiseNegativeBaseError(Input subject) {
-    const char* description = subject == Input::FreeAirFlow  ? descriptions::kNegativeFlow
-                              : subject == Input::PipeLength ? descriptions::kNegativeLength
-                                                             : descriptions::kNegativeBase;
-    throw RuntimeError(ErrorNumber::InvalidArgument, description, subject);
-}
-
-}  // namespace
-
-double Power(double base, double exponent, Input subject) {
+double Power(double base, double exponent) {
     if (base < 0.0 && std::isfinite(exponent) && std::trunc(exponent) != exponent) {
-        RaiseNegativeBaseError(subject);
+        throw RuntimeError(ErrorNumber::InvalidArgument, descriptions::kNegativeBase);
     }
     return std::pow(base, exponent);
 }

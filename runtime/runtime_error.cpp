@@ -2,7 +2,7 @@
 
 namespace tesmiran {
 
-RuntimeError::RuntimeError(ErrorNumber number, const std::string& description, Input subject)
-    : std::runtime_error(description), number_(number), subject_(subject) {}
+RuntimeError::RuntimeError(ErrorNumber number, const std::string& description)
+    : std::runtime_error(description), number_(number) {}
 
 }  // namespace tesmiran

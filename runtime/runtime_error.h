@@ -14,23 +14,18 @@ enum class ErrorNumber : int {
     Unexpected = 9,       // anything else that ended an event: a fault of the program, not of the input
 };
 
-// The input of the window an error is about.
-enum class Input { None, FreeAirFlow, PipeLength, InletPressure };
-
-// A failure of one of the run-time operations. It carries its number, a Turkish description that can be
-// shown to the user as it stands (what()), and, where the failure is about one input, that input, so that
-// whoever shows the error can name it.
-//   RuntimeError(ErrorNumber::NotANumber, "Bu bir sayı değil: …", Input::PipeLength)
+// A failure of one of the run-time operations. It carries its number and a Turkish description that can be
+// shown to the user as it stands (what()). Whoever knows what the failing value stood for passes the error
+// on with that added.
+//   RuntimeError(ErrorNumber::NotANumber, "Bu bir sayı değil: …")
 class RuntimeError : public std::runtime_error {
 public:
-    RuntimeError(ErrorNumber number, const std::string& description, Input subject = Input::None);
+    RuntimeError(ErrorNumber number, const std::string& description);
 
     ErrorNumber Number() const noexcept { return number_; }
-    Input Subject() const noexcept { return subject_; }
 
 private:
     ErrorNumber number_;
-    Input subject_;
 };
 
 }  // namespace tesmiran

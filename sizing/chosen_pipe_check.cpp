@@ -5,6 +5,7 @@
 
 #include "runtime/floating_point_check.h"
 #include "runtime/power.h"
+#include "sizing/input_error.h"
 #include "sizing/loss_relation.h"
 
 namespace tesmiran {

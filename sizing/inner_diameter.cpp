@@ -1,6 +1,7 @@
 #include "runtime/floating_point_check.h"
 #include "runtime/power.h"
 #include "runtime/single_precision.h"
+#include "sizing/input_error.h"
 #include "sizing/loss_relation.h"
 #include "sizing/pipe_sizing.h"
 

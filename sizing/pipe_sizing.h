@@ -6,7 +6,8 @@
 // sizing/sizing_from_texts.h (one whole press from the three typed texts), sizing/pressure_list.h (the
 // items of the pressure list), sizing/chosen_pipe_check.h (what the chosen pipe, or any other, will do),
 // sizing/effective_length.h (the effective length from the straight length and the fittings of
-// sizing/fittings.h) and sizing/loss_relation.h (the constants of the relation).
+// sizing/fittings.h), sizing/loss_relation.h (the constants of the relation) and sizing/input_error.h (the
+// inputs, and the errors about one of them).
 
 #include <array>
 #include <string>
@@ -36,9 +37,10 @@ inline constexpr float kPermittedPressureLoss = 0.1f;
 //   Q = 10, L = 100, p = 7, Δp = 0.1f  ->  60.79788
 // A pressure that is not above zero gives 0 without looking at the other inputs; a flow or a length of 0
 // (the other not negative) gives 0.
-// Throws RuntimeError, leaving `InnerDiameter` as it was, when a negative flow (or, with a positive flow,
-// a negative length) asks for a fractional power of a negative number (InvalidArgument), or when an input
-// holds an infinity, which only a number overflowing the single range leaves (FloatingPoint).
+// Throws InputError (sizing/input_error.h), a RuntimeError naming the input, leaving `InnerDiameter` as it
+// was, when a negative flow (or, with a positive flow, a negative length) asks for a fractional power of a
+// negative number (InvalidArgument), or when an input holds an infinity, which only a number overflowing
+// the single range leaves (FloatingPoint).
 void ComputeInnerDiameter(PipeSizing& sizing);
 
 // One standard size: the largest inner diameter it serves and its two texts.

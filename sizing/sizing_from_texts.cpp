@@ -2,12 +2,17 @@
 
 #include "runtime/number_reading.h"
 #include "runtime/single_precision.h"
+#include "sizing/input_error.h"
 
 namespace tesmiran {
 namespace {
 
 float ReadSingle(std::string_view text, Input subject) {
-    return StoreSingle(ReadNumber(text, subject));
+    try {
+        return StoreSingle(ReadNumber(text));
+    } catch (const TypedNumberError& error) {
+        throw InputError(error, subject);
+    }
 }
 
 }  // namespace

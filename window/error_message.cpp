@@ -1,8 +1,15 @@
 #include "window/error_message.h"
 
+#include <QLocale>
 #include <QStringList>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
+#include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
+#include "sizing/input_error.h"
+#include "window/number_texts.h"
+#include "window/spoken_number.h"
 #include "window/typed_text.h"
 
 namespace tesmiran {
@@ -14,27 +21,61 @@ constexpr qsizetype kTypedShownAtMost = 40;
 QString ShowableTyped(const QString& typed) {
     QString shown = typed.trimmed();
     if (shown.size() > kTypedShownAtMost) {
-        shown = shown.left(kTypedShownAtMost) + QStringLiteral("…");
+        // Cut where a character ends, never inside one: not between the two halves of an emoji, nor between
+        // a letter and its accent.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
+        characters.setPosition(kTypedShownAtMost);
+        if (!characters.isAtBoundary()) characters.toPreviousBoundary();
+        shown = shown.left(std::max<qsizetype>(0, characters.position())) + QStringLiteral("…");
     }
-    // A pasted tab or line break shows as the blank it stands for; other control characters would break
-    // or hide the line they stand in.
+    // A pasted tab or line break shows as the blank it stands for; other control and format characters
+    // would break, hide or turn round the line they stand in, and a lone half of a pair shows nothing.
     ReplaceBreaksWithBlanks(shown);
-    for (QChar& c : shown) {
-        if (!c.isPrint() && !c.isSurrogate()) c = QChar::ReplacementCharacter;
+    QString showable;
+    showable.reserve(shown.size());
+    for (const uint c : shown.toUcs4()) {
+        const bool printable = QChar::isPrint(c) && !QChar::isSurrogate(c);
+        showable += QChar::fromUcs4(printable ? c : char32_t{QChar::ReplacementCharacter});
     }
-    return shown;
+    return showable;
+}
+
+// What is wrong with the number typed, where the error says so.
+const TypedNumberError* TypedNumberOf(const RuntimeError& error) {
+    const auto* inputError = dynamic_cast<const InputError*>(&error);
+    return inputError != nullptr ? inputError->TypedNumber() : nullptr;
+}
+
+// "“1.000” bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1."
+QString TwoReadingsQuestion(const QString& shownTyped, const TwoReadings& readings, QChar separator) {
+    const QString grouped = QString::fromStdString(readings.AsGrouped);
+    const QString decimal = QString::fromStdString(readings.AsDecimal).replace(u'.', separator);
+    const QString spokenGrouped = SpokenInTurkish(grouped, separator);
+    const QString spokenDecimal = SpokenInTurkish(QString::fromStdString(readings.AsDecimal), separator);
+    return QStringLiteral("“%1” %2 %3, %4 %5? Binlik ayırıcı kullanmadan yazın: %6 ya da %7.")
+        .arg(shownTyped, spokenGrouped, QuestionParticle(spokenGrouped), spokenDecimal,
+             QuestionParticle(spokenDecimal), grouped, decimal);
 }
 
 }  // namespace
 
 QString ComposeErrorMessage(const RuntimeError& error, const QString& inputName, const QString& typed) {
+    const char separator = DisplayDecimalSeparator(QLocale());
+    const TypedNumberError* typedNumber = TypedNumberOf(error);
+    const QString shown = ShowableTyped(typed);
     QStringList paragraphs;
-    if (!inputName.isEmpty()) {
-        const QString shown = ShowableTyped(typed);
-        paragraphs << (shown.isEmpty() ? inputName
-                                       : QStringLiteral("%1: “%2”").arg(inputName, shown));
+    if (typedNumber != nullptr && typedNumber->Problem() == NumberProblem::TwoReadings) {
+        // The question names the field, shows what was typed and both readings in one sentence.
+        const QString question =
+            TwoReadingsQuestion(shown, typedNumber->Readings(), QLatin1Char(separator));
+        paragraphs << (inputName.isEmpty() ? question : QStringLiteral("%1: %2").arg(inputName, question));
+    } else {
+        if (!inputName.isEmpty()) {
+            paragraphs << (shown.isEmpty() ? inputName : QStringLiteral("%1: “%2”").arg(inputName, shown));
+        }
+        paragraphs << QString::fromStdString(typedNumber != nullptr ? typedNumber->Description(separator)
+                                                                    : std::string(error.what()));
     }
-    paragraphs << QString::fromUtf8(error.what());
     paragraphs << QStringLiteral("Hata numarası: %1").arg(static_cast<int>(error.Number()));
     return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -175,8 +175,10 @@ void Form1::Deliver(void (Form1::*handler)()) noexcept {
 }
 
 void Form1::TakeOverError(const RuntimeError& error) {
-    const auto about = std::find_if(inputs_.begin(), inputs_.end(),
-                                    [&error](const InputField& input) { return input.Key == error.Subject(); });
+    const auto* inputError = dynamic_cast<const InputError*>(&error);
+    const auto about = std::find_if(inputs_.begin(), inputs_.end(), [inputError](const InputField& input) {
+        return inputError != nullptr && input.Key == inputError->Subject();
+    });
     const bool aboutAnInput = about != inputs_.end();
     const QString text = aboutAnInput ? ComposeErrorMessage(error, about->Name, about->Edit->text())
                                       : ComposeErrorMessage(error, {}, {});

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "runtime/runtime_error.h"
+#include "sizing/input_error.h"
 #include "sizing/pipe_sizing.h"
 
 class QLineEdit;

@@ -20,25 +20,12 @@ TEST(CheckFloatingPoint, RaisesTheFloatingPointErrorForFaults) {
     for (const double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                                -std::numeric_limits<double>::infinity()}) {
         try {
-            CheckFloatingPoint(value, Input::InletPressure);
+            CheckFloatingPoint(value);
             ADD_FAILURE() << value << " passed";
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
-            EXPECT_EQ(error.Subject(), Input::InletPressure);
-            EXPECT_STREQ(error.what(),
-                         "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın.");
+            EXPECT_STREQ(error.what(), "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.");
         }
-    }
-}
-
-TEST(CheckFloatingPoint, SaysTheCalculationLeftTheRangeWhenNoInputIsToBlame) {
-    try {
-        CheckFloatingPoint(std::numeric_limits<double>::infinity());
-        ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
-        EXPECT_EQ(error.Subject(), Input::None);
-        EXPECT_STREQ(error.what(), "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "runtime/runtime_error.h"
@@ -65,9 +66,6 @@ const RejectedCase kRejected[] = {
     RejectedCase{"12abc", ErrorNumber::NotANumber},  // no guess at a leading number
     RejectedCase{"abc", ErrorNumber::NotANumber},
     RejectedCase{"7,5,1", ErrorNumber::NotANumber},
-    RejectedCase{"1.000,5", ErrorNumber::NotANumber},  // digit grouping is not read
-    RejectedCase{"1,000.5", ErrorNumber::NotANumber},
-    RejectedCase{"1 000", ErrorNumber::NotANumber},
     RejectedCase{".", ErrorNumber::NotANumber},
     RejectedCase{",", ErrorNumber::NotANumber},
     RejectedCase{"+", ErrorNumber::NotANumber},
@@ -87,21 +85,19 @@ const RejectedCase kRejected[] = {
     RejectedCase{"1d3", ErrorNumber::NotANumber},
     RejectedCase{"١٢", ErrorNumber::NotANumber},     // digits of other scripts are not read as 12
     RejectedCase{"７", ErrorNumber::NotANumber},      // nor full-width ones
-    RejectedCase{"5\xC2\xA0", ErrorNumber::NotANumber},  // a no-break space is not a blank
     RejectedCase{"1e400", ErrorNumber::FloatingPoint},  // beyond the double range: overflow
     RejectedCase{"-1e400", ErrorNumber::FloatingPoint},
     RejectedCase{"1.7976931348623159e308", ErrorNumber::FloatingPoint},
     RejectedCase{"1e999999999999999999999", ErrorNumber::FloatingPoint},
 };
 
-TEST(ReadNumber, RejectsEverythingElseWithTheKindOfErrorAndTheSubject) {
+TEST(ReadNumber, RejectsEverythingElseWithTheKindOfError) {
     for (const RejectedCase& c : kRejected) {
         try {
-            const double value = ReadNumber(c.Text, Input::PipeLength);
+            const double value = ReadNumber(c.Text);
             ADD_FAILURE() << "text \"" << c.Text << "\" was read as " << value;
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), c.Number) << "text \"" << c.Text << "\"";
-            EXPECT_EQ(error.Subject(), Input::PipeLength);
             EXPECT_STRNE(error.what(), "");
         }
     }
@@ -117,20 +113,126 @@ TEST(ReadNumber, ErrorsSayWhatIsWrongAndWhatToTypeInstead) {
     struct Case {
         const char* Text;
         const char* Description;  // written out here, as the user reads it
+        const char* WithPoint;    // the description for a reader whose decimal separator is the point
     };
     const Case cases[] = {
-        {"", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        {" \t", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},  // blanks alone are no value either
-        {"x", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        {"7,5,1", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        {"1e400", "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10^38'den küçük bir sayı yazın."},
+        {"", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.",
+         "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        // Blanks alone are no value either.
+        {" \t", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.",
+         "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {"x", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.",
+         "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {"7,5,1", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.",
+         "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
+        {"1e400", "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın.",
+         "Bu sayı çok büyük: mutlak değeri yaklaşık 3.4 × 10³⁸'den küçük bir sayı yazın."},
+        {"2.500", "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın.",
+         "Bu sayı iki türlü okunabilir (2500 ya da 2.5): binlik ayırıcı kullanmadan yazın."},
+        {"2.000.000",
+         "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000,5.",
+         "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000.5."},
     };
     for (const Case& c : cases) {
         try {
-            ReadNumber(c.Text, Input::FreeAirFlow);
+            ReadNumber(c.Text);
             ADD_FAILURE() << "text \"" << c.Text << "\" was read";
-        } catch (const RuntimeError& error) {
+        } catch (const TypedNumberError& error) {
             EXPECT_STREQ(error.what(), c.Description) << "text \"" << c.Text << "\"";
+            EXPECT_EQ(error.Description(','), c.Description) << "text \"" << c.Text << "\"";
+            EXPECT_EQ(error.Description('.'), c.WithPoint) << "text \"" << c.Text << "\"";
+        }
+    }
+}
+
+// What a point or a comma is: the decimal separator, the mark of a number that reads two ways (a thousands
+// separator to one reader, a decimal one to another), or digit grouping; and blanks of any kind.
+struct SeparatorCase {
+    const char* Text;
+    std::optional<NumberProblem> Problem;  // none: read as `Value`
+    double Value;
+    const char* AsGrouped;  // for two readings
+    const char* AsDecimal;
+};
+
+constexpr std::optional<NumberProblem> kRead;
+constexpr NumberProblem kTwoReadings = NumberProblem::TwoReadings;
+constexpr NumberProblem kGrouping = NumberProblem::DigitGrouping;
+constexpr NumberProblem kNotANumber = NumberProblem::NotANumber;
+
+const SeparatorCase kSeparatorCases[] = {
+    // One separator and three digits after it, but not one to three digits before it that do not start
+    // with 0, or an exponent: a decimal.
+    {"0.125", kRead, 0.125, "", ""},
+    {"0,125", kRead, 0.125, "", ""},
+    {",125", kRead, 0.125, "", ""},
+    {"01.000", kRead, 1, "", ""},
+    {"1000.000", kRead, 1000, "", ""},
+    {"1.000e0", kRead, 1, "", ""},  // an exponent marks a decimal
+    {"1,000E+0", kRead, 1, "", ""},
+    // Other than three digits after the separator: a decimal.
+    {"1000", kRead, 1000, "", ""},
+    {"7,5", kRead, 7.5, "", ""},
+    {"7.50", kRead, 7.5, "", ""},
+    {"1.5", kRead, 1.5, "", ""},
+    {"10.25", kRead, 10.25, "", ""},
+    {"1.0001", kRead, 1.0001, "", ""},
+    {"1.", kRead, 1, "", ""},
+    // A thousand to a reader in Turkey, one to a reader in England, and the other way round with a comma.
+    {"1.000", kTwoReadings, 0, "1000", "1"},
+    {"1,000", kTwoReadings, 0, "1000", "1"},
+    {"2.500", kTwoReadings, 0, "2500", "2.5"},
+    {"12,500", kTwoReadings, 0, "12500", "12.5"},
+    {"100.000", kTwoReadings, 0, "100000", "100"},
+    {"1.050", kTwoReadings, 0, "1050", "1.05"},
+    {"999,999", kTwoReadings, 0, "999999", "999.999"},
+    {"-1.000", kTwoReadings, 0, "-1000", "-1"},
+    {"+2,500", kTwoReadings, 0, "2500", "2.5"},
+    {"  1.000\t", kTwoReadings, 0, "1000", "1"},
+    {"\xC2\xA0" "1.000" "\xE2\x80\xAF", kTwoReadings, 0, "1000", "1"},
+    // Several groups, or blanks of any kind between groups: digit grouping, which is not read.
+    {"2.000.000", kGrouping, 0, "", ""},
+    {"1.000,5", kGrouping, 0, "", ""},
+    {"1,000.5", kGrouping, 0, "", ""},
+    {"-1.000.000,25", kGrouping, 0, "", ""},
+    {"1.000,", kGrouping, 0, "", ""},
+    {"1 000", kGrouping, 0, "", ""},
+    {"12 345 678", kGrouping, 0, "", ""},
+    {"1 000,5", kGrouping, 0, "", ""},
+    {"1\t000", kGrouping, 0, "", ""},
+    {"1\xC2\xA0" "000", kGrouping, 0, "", ""},      // no-break space
+    {"1\xE2\x80\xAF" "000", kGrouping, 0, "", ""},  // narrow no-break space
+    {"1\xE2\x80\x87" "000", kGrouping, 0, "", ""},  // figure space
+    // Groups that are not of three digits, or of mixed separators, are no number at all.
+    {"1.000.5", kNotANumber, 0, "", ""},
+    {"1,00,000", kNotANumber, 0, "", ""},
+    {"0.000.000", kNotANumber, 0, "", ""},
+    {"1.000.000e3", kNotANumber, 0, "", ""},
+    {"1 0", kNotANumber, 0, "", ""},
+    {"1,000 000", kNotANumber, 0, "", ""},
+    {"1..5", kNotANumber, 0, "", ""},
+    // Blanks of any kind around a number are ignored.
+    {"7\xC2\xA0", kRead, 7, "", ""},
+    {"\xE2\x80\x87" "7", kRead, 7, "", ""},
+    {"\t7,5\xE2\x80\xAF", kRead, 7.5, "", ""},
+    {"\xE3\x80\x80" "7\xE2\x80\x89", kRead, 7, "", ""},  // ideographic space, thin space
+    {"\xC2\xA0", NumberProblem::NoValue, 0, "", ""},
+    {"7\xC2", kNotANumber, 0, "", ""},  // half a no-break space is no blank
+};
+
+TEST(ReadNumber, TellsADecimalFromANumberThatReadsTwoWaysAndFromDigitGrouping) {
+    for (const SeparatorCase& c : kSeparatorCases) {
+        SCOPED_TRACE(testing::Message() << "text \"" << c.Text << "\"");
+        try {
+            const double value = ReadNumber(c.Text);
+            EXPECT_FALSE(c.Problem.has_value()) << "read as " << value;
+            EXPECT_EQ(value, c.Value);
+        } catch (const TypedNumberError& error) {
+            ASSERT_TRUE(c.Problem.has_value()) << "refused: " << error.what();
+            EXPECT_EQ(error.Problem(), *c.Problem);
+            EXPECT_EQ(error.Number(), ErrorNumber::NotANumber);
+            EXPECT_EQ(error.Readings().AsGrouped, c.AsGrouped);
+            EXPECT_EQ(error.Readings().AsDecimal, c.AsDecimal);
         }
     }
 }

@@ -22,32 +22,13 @@ TEST(Power, GivesTheRealPower) {
 TEST(Power, RefusesAFractionalPowerOfANegativeBase) {
     for (const double base : {-5.0 / 60.0, -1e-300, -1.0}) {
         try {
-            const double value = Power(base, 1.85, Input::FreeAirFlow);
+            const double value = Power(base, 1.85);
             ADD_FAILURE() << base << " ^ 1.85 gave " << value;
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), ErrorNumber::InvalidArgument);
-            EXPECT_EQ(error.Subject(), Input::FreeAirFlow);
-        }
-    }
-}
-
-TEST(Power, DescribesTheNegativeInputItIsAbout) {
-    struct Case {
-        Input Subject;
-        const char* Description;  // written out here, as the user reads it
-    };
-    const Case cases[] = {
-        {Input::FreeAirFlow, "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
-        {Input::PipeLength, "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın."},
-        {Input::None, "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
-        {Input::InletPressure, "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
-    };
-    for (const Case& c : cases) {
-        try {
-            Power(-2.0, 0.2, c.Subject);
-            ADD_FAILURE() << "no error";
-        } catch (const RuntimeError& error) {
-            EXPECT_STREQ(error.what(), c.Description);
+            // Written out here, as the user reads it.
+            EXPECT_STREQ(error.what(),
+                         "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın.");
         }
     }
 }

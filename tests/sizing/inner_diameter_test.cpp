@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 
-#include "runtime/runtime_error.h"
+#include "sizing/input_error.h"
 #include "sizing/pipe_sizing.h"
 
 namespace tesmiran {
@@ -72,12 +73,12 @@ TEST(ComputeInnerDiameter, GivesTheWorkedExamplesToTheBitAndTheirSizes) {
     }
 }
 
-// A case that ends in 0 or in an error; `number` 0 means no error.
+// A case that ends in 0 or in an error about an input; `number` 0 means no error.
 struct BoundaryCase {
     const char* Why;
     float Flow, Length, Pressure;
     int Number;
-    Input Subject;
+    std::optional<Input> Subject;
 };
 
 void ExpectBoundary(const BoundaryCase& c) {
@@ -92,7 +93,7 @@ void ExpectBoundary(const BoundaryCase& c) {
     try {
         ComputeInnerDiameter(sizing);
         ADD_FAILURE() << c.Why << ": no error, diameter " << sizing.InnerDiameter;
-    } catch (const RuntimeError& error) {
+    } catch (const InputError& error) {
         EXPECT_EQ(static_cast<int>(error.Number()), c.Number) << c.Why;
         EXPECT_EQ(error.Subject(), c.Subject) << c.Why;
     }
@@ -103,15 +104,15 @@ constexpr int kInvalid = static_cast<int>(ErrorNumber::InvalidArgument);
 constexpr int kFloatingPoint = static_cast<int>(ErrorNumber::FloatingPoint);
 
 const BoundaryCase kBoundaries[] = {
-    BoundaryCase{"no pressure", 10, 100, 0, 0, Input::None},
-    BoundaryCase{"negative zero pressure", 10, 100, -0.0f, 0, Input::None},
-    BoundaryCase{"pressure is tested before the negative flow", -5, 100, -3, 0, Input::None},
-    BoundaryCase{"NaN pressure is not above zero", -5, 100, kNaN, 0, Input::None},
-    BoundaryCase{"negative overflowed pressure", kInfinity, kInfinity, -kInfinity, 0, Input::None},
-    BoundaryCase{"no flow", 0, 100, 7, 0, Input::None},
-    BoundaryCase{"no length", 5, 0, 7, 0, Input::None},
-    BoundaryCase{"no flow, negative length: a negative zero", 0, -100, 7, 0, Input::None},
-    BoundaryCase{"negative zero flow", -0.0f, 100, 7, 0, Input::None},
+    BoundaryCase{"no pressure", 10, 100, 0, 0, {}},
+    BoundaryCase{"negative zero pressure", 10, 100, -0.0f, 0, {}},
+    BoundaryCase{"pressure is tested before the negative flow", -5, 100, -3, 0, {}},
+    BoundaryCase{"NaN pressure is not above zero", -5, 100, kNaN, 0, {}},
+    BoundaryCase{"negative overflowed pressure", kInfinity, kInfinity, -kInfinity, 0, {}},
+    BoundaryCase{"no flow", 0, 100, 7, 0, {}},
+    BoundaryCase{"no length", 5, 0, 7, 0, {}},
+    BoundaryCase{"no flow, negative length: a negative zero", 0, -100, 7, 0, {}},
+    BoundaryCase{"negative zero flow", -0.0f, 100, 7, 0, {}},
     BoundaryCase{"negative flow fails before the length is used", -5, 0, 7, kInvalid, Input::FreeAirFlow},
     BoundaryCase{"tiny negative flow", -1e-45f, 100, 7, kInvalid, Input::FreeAirFlow},
     BoundaryCase{"negative length", 5, -100, 7, kInvalid, Input::PipeLength},
@@ -121,7 +122,7 @@ const BoundaryCase kBoundaries[] = {
     BoundaryCase{"overflowed length", 10, kInfinity, 7, kFloatingPoint, Input::PipeLength},
     BoundaryCase{"overflowed length, no flow", 0, kInfinity, 7, kFloatingPoint, Input::PipeLength},
     BoundaryCase{"overflowed length and pressure", 10, kInfinity, kInfinity, kFloatingPoint, Input::InletPressure},
-    BoundaryCase{"overflowed length, no pressure", 10, kInfinity, 0, 0, Input::None},
+    BoundaryCase{"overflowed length, no pressure", 10, kInfinity, 0, 0, {}},
 };
 
 TEST(ComputeInnerDiameter, GivesZeroOrAnErrorAtTheBoundaries) {

@@ -28,6 +28,8 @@ TEST(PressureListTexts, EveryItemReadsBackAsItsValue) {
     for (const char separator : {'.', ','}) {
         const std::vector<std::string> texts = PressureListTexts(separator);
         for (std::size_t i = 0; i < texts.size(); ++i) {
+            // Picking an item is never refused as a number that reads two ways.
+            EXPECT_FALSE(ReadsTwoWays(texts[i])) << "item \"" << texts[i] << "\"";
             EXPECT_EQ(StoreSingle(ReadNumber(texts[i])), 3.0f + 0.5f * static_cast<float>(i))
                 << "item \"" << texts[i] << "\"";
         }

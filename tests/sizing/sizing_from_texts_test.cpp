@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/runtime_error.h"
+#include "sizing/input_error.h"
 
 namespace tesmiran {
 namespace {
@@ -16,6 +16,21 @@ TEST(SizeFromTexts, ReadsTheTextsAndGivesBothResults) {
     EXPECT_EQ(sizing.InletPressure, 7.0f);
     EXPECT_EQ(sizing.InnerDiameter, 60.79788f);
     EXPECT_EQ(sizing.PipeSizeText, "2 1/2\" (DN 65)");
+}
+
+TEST(SizeFromTexts, PassesOnWhatIsWrongWithTheNumberTyped) {
+    PipeSizing sizing;
+    try {
+        SizeFromTexts(sizing, "10", "1.000", "7");
+        ADD_FAILURE() << "a length of 1.000 was read";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.Subject(), Input::PipeLength);
+        EXPECT_EQ(error.Number(), ErrorNumber::NotANumber);
+        ASSERT_NE(error.TypedNumber(), nullptr);
+        EXPECT_EQ(error.TypedNumber()->Problem(), NumberProblem::TwoReadings);
+        EXPECT_EQ(error.TypedNumber()->Readings().AsGrouped, "1000");
+        EXPECT_EQ(error.TypedNumber()->Readings().AsDecimal, "1");
+    }
 }
 
 TEST(SizeFromTexts, NamesTheFirstInputThatFailsAndLeavesTheResults) {
@@ -36,7 +51,7 @@ TEST(SizeFromTexts, NamesTheFirstInputThatFailsAndLeavesTheResults) {
         try {
             SizeFromTexts(sizing, c.Flow, c.Length, c.Pressure);
             ADD_FAILURE() << c.Flow << ", " << c.Length << ", " << c.Pressure << " gave no error";
-        } catch (const RuntimeError& error) {
+        } catch (const InputError& error) {
             EXPECT_EQ(error.Subject(), c.Subject);
         }
         EXPECT_EQ(sizing.InnerDiameter, 23.28476f);

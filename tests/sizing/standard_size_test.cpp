@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -28,6 +29,16 @@ const float kBounds[14] = {6.2f, 8.8f, 12.5f, 16, 21.6f, 27.2f, 35.9f, 41.8f, 53
 
 TEST(StandardPipeSizes, HoldsTheFourteenBoundsInAscendingOrder) {
     ASSERT_EQ(StandardPipeSizes.size(), 14u);
+    // The choice takes the first row whose bound is large enough: only ascending bounds make it the smallest.
+    const auto byBound = [](const StandardPipeSize& a, const StandardPipeSize& b) {
+        return a.UpperBound < b.UpperBound;
+    };
+    const auto sameBound = [](const StandardPipeSize& a, const StandardPipeSize& b) {
+        return a.UpperBound == b.UpperBound;
+    };
+    EXPECT_TRUE(std::is_sorted(StandardPipeSizes.begin(), StandardPipeSizes.end(), byBound));
+    EXPECT_EQ(std::adjacent_find(StandardPipeSizes.begin(), StandardPipeSizes.end(), sameBound),
+              StandardPipeSizes.end());
     for (std::size_t i = 0; i < StandardPipeSizes.size(); ++i) {
         EXPECT_EQ(StandardPipeSizes[i].UpperBound, kBounds[i]) << "row " << i + 1;
         EXPECT_EQ(PipeSizeText(StandardPipeSizes[i]), kRowTexts[i]) << "row " << i + 1;

@@ -15,6 +15,7 @@
 #include "runtime/number_reading.h"
 #include "runtime/number_writing.h"
 #include "runtime/runtime_error.h"
+#include "sizing/input_error.h"
 #include "sizing/pipe_sizing.h"
 
 namespace {
@@ -52,7 +53,6 @@ const char* SubjectName(tesmiran::Input subject) {
         case tesmiran::Input::FreeAirFlow: return "FreeAirFlow";
         case tesmiran::Input::PipeLength: return "PipeLength";
         case tesmiran::Input::InletPressure: return "InletPressure";
-        case tesmiran::Input::None: break;
     }
     return "";
 }
@@ -70,8 +70,10 @@ void PrintSizing(float flow, float length, float pressure) {
         tesmiran::SelectStandardSize(sizing);
         std::printf("%08" PRIx32 " %s %s\n", std::bit_cast<std::uint32_t>(sizing.InnerDiameter),
                     tesmiran::FormatOneDecimal(sizing.InnerDiameter, '.').c_str(), sizing.PipeSizeText.c_str());
-    } catch (const tesmiran::RuntimeError& error) {
+    } catch (const tesmiran::InputError& error) {
         std::printf("error %d %s\n", static_cast<int>(error.Number()), SubjectName(error.Subject()));
+    } catch (const tesmiran::RuntimeError& error) {
+        std::printf("error %d \n", static_cast<int>(error.Number()));
     }
 }
 

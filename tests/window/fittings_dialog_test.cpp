@@ -133,7 +133,7 @@ void FittingsDialogTest::outcomeLine_data() {
         << QStringLiteral("Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.") << false;
     QTest::newRow("negative straight length")
         << kTurkish << "10" << "7" << "-50" << kWorkedExample
-        << QStringLiteral("Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın.") << false;
+        << QStringLiteral("Uzunluk negatif olamaz: pozitif bir sayı yazın.") << false;
     QTest::newRow("no fittings") << kTurkish << "10" << "7" << "50" << none
                                  << QStringLiteral("Efektif uzunluk: 50,0 m (düz 50 m + bağlantı parçaları 0,0 m), "
                                                    "2\" (DN 50) için")

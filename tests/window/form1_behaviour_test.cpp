@@ -35,6 +35,8 @@ private slots:
     void errorMessagesSayWhatToTypeInstead_data();
     void errorMessagesSayWhatToTypeInstead();
     void pastedTabsAndLineBreaksShowAsBlanks();
+    void controlCharactersTypedShowAsReplacementCharacters_data();
+    void controlCharactersTypedShowAsReplacementCharacters();
     void aResultTooWideForItsLabelIsKeptWhole();
 };
 
@@ -245,8 +247,8 @@ void Form1BehaviourTest::errorMessagesSayWhatToTypeInstead_data() {
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("says");
-    QTest::newRow("negative flow") << "-5" << "100" << "Debi negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
-    QTest::newRow("negative length") << "5" << "-100" << "Uzunluk negatif olamaz: 0 ya da daha büyük bir sayı yazın.";
+    QTest::newRow("negative flow") << "-5" << "100" << "Debi negatif olamaz: pozitif bir sayı yazın.";
+    QTest::newRow("negative length") << "5" << "-100" << "Uzunluk negatif olamaz: pozitif bir sayı yazın.";
     QTest::newRow("too large") << "1e39" << "100" << "Bu sayı çok büyük";
     QTest::newRow("not a number") << "abc" << "100" << "Bu bir sayı değil: bir sayı yazın";
 }
@@ -277,6 +279,31 @@ void Form1BehaviourTest::pastedTabsAndLineBreaksShowAsBlanks() {
     window.Enter(QStringLiteral("2\t3"), QStringLiteral("100"), QStringLiteral("7"));
     window.Press();
     QVERIFY2(window.errors.back().Text.contains(QStringLiteral("“2 3”")), qPrintable(window.errors.back().Text));
+}
+
+void Form1BehaviourTest::controlCharactersTypedShowAsReplacementCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("start of heading") << QStringLiteral("5\u00017") << QStringLiteral("“5\uFFFD7”");
+    QTest::newRow("delete") << QStringLiteral("5\u007F") << QStringLiteral("“5\uFFFD”");
+    // It would turn the rest of the line around.
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E5x") << QStringLiteral("“\uFFFD5x”");
+    QTest::newRow("zero width space") << QStringLiteral("5\u200B0") << QStringLiteral("“5\uFFFD0”");
+}
+
+void Form1BehaviourTest::controlCharactersTypedShowAsReplacementCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    RecordedForm window;
+    window.Enter(typed, QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QCOMPARE(window.errors.size(), std::size_t{1});
+    const QString& message = window.errors.front().Text;
+    QVERIFY2(message.contains(shown), qPrintable(message));
+    for (const QChar c : message) {
+        QVERIFY2(c.isPrint() || c == u'\n',
+                 qPrintable(QStringLiteral("U+%1 in the message").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+    }
 }
 
 void Form1BehaviourTest::aResultTooWideForItsLabelIsKeptWhole() {
