@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -20,16 +20,18 @@
 #include "ui_main_window.h"
 #include "window/chosen_pipe_texts.h"
 #include "window/error_message.h"
-#include "window/layout_scale.h"
 #include "window/number_texts.h"
+#include "window/one_baseline.h"
 #include "window/result_label.h"
 #include "window/text_colours.h"
 #include "window/typed_text.h"
+#include "window/warning_icon.h"
 
 namespace tesmiran {
 namespace {
 
-// The widest figures the layout keeps whole: anything larger is no pipe, or no compressed-air line, any more.
+// The widest figures the layout keeps room for: anything larger is no pipe, or no compressed-air line, any
+// more, and shows shortened, whole in its tooltip.
 const QString kWidestDiameterShown = QStringLiteral("99999.9");
 const QString kWidestPressureShown = QStringLiteral("9999.999 bar");
 const QString kWidestVelocityShown = QStringLiteral("99999.9 m/s");
@@ -49,6 +51,9 @@ void ShowInMessageBox(QWidget& window, const ShownError& error) {
 Form1::Form1(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), presentError_(ShowInMessageBox) {
     ui_->setupUi(this);
+    // The window is as large as its layout asks and no larger: a maximize button would do nothing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     inputs_ = {{
         {Input::FreeAirFlow, ui_->Text1, ui_->Text1, QStringLiteral("Serbest Hava Debisi")},
         {Input::PipeLength, ui_->Text2, ui_->Text2, QStringLiteral("Efektif Boru Uzunluğu")},
@@ -57,6 +62,10 @@ Form1::Form1(QWidget* parent)
     SetUpControls();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Deliver(&Form1::Command1Click); });
     Deliver(&Form1::Load);
+    // Laid out now, with the pressure list in place, so that the window and the controls in its group
+    // boxes (which lay out their own) have their sizes before the window is shown.
+    layout()->activate();
+    for (QGroupBox* group : {ui_->Frame1, ui_->ChosenPipeFrame}) group->layout()->activate();
     ui_->Text1->setFocus();
 }
 
@@ -73,6 +82,7 @@ void Form1::SetUpControls() {
     QFont larger = ui_->Label9->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.2);  // the sign stands out from the captions around it
     ui_->Label9->setFont(larger);
+    AlignOnOneBaseline({ui_->Label9, ui_->Label10, ui_->Label11});
     FollowPalette();
 
     ui_->Label13->setText(QStringLiteral("Tesmiran " TESMIRAN_VERSION));
@@ -89,17 +99,17 @@ void Form1::SetUpControls() {
     ui_->OutletPressureValue->SetAccessibleCaption(QStringLiteral("Çıkış basıncı"));
     ui_->AirVelocityValue->SetAccessibleCaption(QStringLiteral("Hava hızı"));
 
-    // The results have to fit as well as the captions: every size text and note, and any sensible figure.
+    // The layout keeps room for every text a result can show, before it shows any: every size text and
+    // note, and any sensible figure.
     QStringList sizeTexts;
     for (const std::string& text : PossiblePipeSizeTexts()) sizeTexts << QString::fromStdString(text);
-    const QStringList widestDiameter{kWidestDiameterShown + QStringLiteral(" mm")};
-    ScaleLayout(*this, RequiredLayoutScale(*this, {{ui_->Label7, sizeTexts},
-                                                   {ui_->Label10, {kWidestDiameterShown}},
-                                                   {ui_->InnerDiameterValue, widestDiameter},
-                                                   {ui_->PressureLossValue, {kWidestPressureShown}},
-                                                   {ui_->OutletPressureValue, {kWidestPressureShown}},
-                                                   {ui_->AirVelocityValue, {kWidestVelocityShown}},
-                                                   {ui_->ChosenPipeNote, PossibleChosenPipeNotes()}}));
+    ui_->Label7->KeepRoomFor(sizeTexts);
+    ui_->Label10->KeepRoomFor({kWidestDiameterShown});
+    ui_->InnerDiameterValue->KeepRoomFor({kWidestDiameterShown + QStringLiteral(" mm")});
+    ui_->PressureLossValue->KeepRoomFor({kWidestPressureShown});
+    ui_->OutletPressureValue->KeepRoomFor({kWidestPressureShown});
+    ui_->AirVelocityValue->KeepRoomFor({kWidestVelocityShown});
+    ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes());
 }
 
 void Form1::FollowPalette() {
@@ -114,9 +124,7 @@ void Form1::ShowChosenPipeNoteAsWarning(bool warning) {
     QPalette colours = ui_->ChosenPipeNote->palette();
     colours.setColor(QPalette::WindowText, warning ? WarningColour(palette()) : palette().color(QPalette::WindowText));
     ui_->ChosenPipeNote->setPalette(colours);
-    const int side = ui_->ChosenPipeIcon->height();
-    ui_->ChosenPipeIcon->setPixmap(warning ? style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side)
-                                           : QPixmap());
+    ui_->ChosenPipeIcon->ShowWarning(warning);
 }
 
 void Form1::Load() {

@@ -10,7 +10,10 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
+
+#include "window/one_baseline.h"
 
 namespace tesmiran {
 namespace {
@@ -45,9 +48,41 @@ ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
 
 bool ResultLabel::TextFits() const {
     const QSize needed = fontMetrics().size(0, text());  // each line of a text of several
-    return needed.width() + 2 * margin() <= contentsRect().width() &&
-           needed.height() + 2 * margin() <= contentsRect().height();
+    const QRect area = TextArea();
+    return needed.width() <= area.width() && needed.height() <= area.height();
 }
+
+QRect ResultLabel::TextArea() const {
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), alignment());
+    const int indent = TextIndent(*this);
+    if (side & Qt::AlignLeft) area.setLeft(area.left() + indent);
+    if (side & Qt::AlignRight) area.setRight(area.right() - indent);
+    if (side & Qt::AlignTop) area.setTop(area.top() + indent);
+    if (side & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+    return area;
+}
+
+void ResultLabel::KeepRoomFor(const QStringList& texts) {
+    roomFor_ = texts;
+    updateGeometry();
+}
+
+QSize ResultLabel::sizeHint() const {
+    if (roomFor_.isEmpty()) return QLabel::sizeHint();
+    QSize text;
+    for (const QString& each : roomFor_) text = text.expandedTo(fontMetrics().size(0, each));
+    // The frame's width is part of the contents margins; the indent is kept on both sides, so that the
+    // widest text stands as far from the frame at its end as at its start.
+    const QMargins frame = contentsMargins();
+    const Qt::Alignment side = alignment();
+    const int across = side & (Qt::AlignLeft | Qt::AlignRight) ? 2 * TextIndent(*this) : 0;
+    const int down = side & (Qt::AlignTop | Qt::AlignBottom) ? 2 * TextIndent(*this) : 0;
+    return text + QSize(2 * margin() + across + frame.left() + frame.right(),
+                        2 * margin() + down + frame.top() + frame.bottom());
+}
+
+QSize ResultLabel::minimumSizeHint() const { return roomFor_.isEmpty() ? QLabel::minimumSizeHint() : sizeHint(); }
 
 void ResultLabel::SetAccessibleCaption(const QString& caption) { accessibleCaption_ = caption; }
 
@@ -71,7 +106,7 @@ void ResultLabel::paintEvent(QPaintEvent* event) {
     }
     QFrame::paintEvent(event);  // the border
     QPainter painter(this);
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QRect area = TextArea();
     painter.drawText(area, static_cast<int>(alignment()),
                      fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 }

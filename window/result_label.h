@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStringList>
 #include <memory>
 
 class QMenu;
@@ -21,6 +22,13 @@ public:
     // Whether the text is shown whole.
     bool TextFits() const;
 
+    // Keeps room for each of `texts` in the label's own font: the label asks the layout for the size that
+    // shows the widest and tallest of them whole, whatever it shows now. A new result then never changes
+    // the layout (nor the size of the window), and one that does not fit shows shortened.
+    void KeepRoomFor(const QStringList& texts);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // What a figure is ("Hava hızı"): assistive technology then names the label by both, "Hava hızı 5,7 m/s",
     // and an empty figure still by nothing.
     void SetAccessibleCaption(const QString& caption);
@@ -37,7 +45,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QRect TextArea() const;  // where the text is laid out
+
     QString accessibleCaption_;
+    QStringList roomFor_;
 };
 
 }  // namespace tesmiran

@@ -1,12 +1,16 @@
 // What the window does: the pressure list it fills on loading, and a press of "Hesapla".
 
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
+#include <algorithm>
 
 #include "recorded_form.h"
 #include "runtime/runtime_error.h"
@@ -308,12 +312,58 @@ void Form1BehaviourTest::controlCharactersTypedShowAsReplacementCharacters() {
 
 void Form1BehaviourTest::aResultTooWideForItsLabelIsKeptWhole() {
     RecordedForm window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
     window.Enter(QStringLiteral("1e30"), QStringLiteral("1e30"), QStringLiteral("7"));
     window.Press();
     // From a separate calculation: the whole number, never a cut-off one that reads as another.
-    QCOMPARE(window.Diameter(), QStringLiteral("1299835636970160128.0"));
+    const QString whole = QStringLiteral("1299835636970160128.0");
+    QCOMPARE(window.Diameter(), whole);
     QCOMPARE(window.Size(), QString());
-    QVERIFY(!qobject_cast<ResultLabel*>(window.Label("Label10"))->TextFits());
+    auto* diameter = qobject_cast<ResultLabel*>(window.Label("Label10"));
+    QVERIFY(!diameter->TextFits());
+
+    // On screen it ends in "…", not in a digit cut through at the frame: at its right end the ink stands
+    // only low on the line, where the three dots are.
+    const QImage image = diameter->grab().toImage();
+    const QRect area = diameter->contentsRect();
+    const QRgb background = image.pixel(area.center().x(), area.bottom());
+    const auto isInk = [&](int x, int y) { return qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 80; };
+    int inkLeft = area.right(), inkRight = area.left(), inkTop = area.bottom(), inkBottom = area.top();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!isInk(x, y)) continue;
+            inkLeft = std::min(inkLeft, x);
+            inkRight = std::max(inkRight, x);
+            inkTop = std::min(inkTop, y);
+            inkBottom = std::max(inkBottom, y);
+        }
+    }
+    QVERIFY(inkLeft < inkRight && inkTop < inkBottom);
+    const int dotsWidth = diameter->fontMetrics().horizontalAdvance(QChar(0x2026)) * 2 / 3;
+    const int lowOnTheLine = inkBottom - (inkBottom - inkTop) / 3;
+    for (int x = inkRight - dotsWidth; x <= inkRight; ++x) {
+        for (int y = inkTop; y < lowOnTheLine; ++y) {
+            QVERIFY2(!isInk(x, y), qPrintable(QStringLiteral("ink at %1, %2 above the dots").arg(x).arg(y)));
+        }
+    }
+
+    // Its tooltip shows the whole figure; a result that fits has no tooltip of its own.
+    const auto askForTooltip = [](QWidget* widget) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &help);
+    };
+    askForTooltip(diameter);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), whole);
+    QToolTip::hideText();
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QVERIFY(diameter->TextFits());
+    QTRY_VERIFY(!QToolTip::isVisible());
+    askForTooltip(diameter);
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 }  // namespace tesmiran

@@ -138,11 +138,18 @@ void Form1KeyboardTest::resultsCanBeSelectedAndCopiedButAreNotInTheTabOrder() {
 
 void Form1KeyboardTest::resultsOfferACopyMenu() {
     RecordedForm window;
-    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
-    window.Press();
     auto* result = qobject_cast<ResultLabel*>(window.Label("Label7"));
     QVERIFY(result != nullptr);
+    // Before the first press there is nothing to copy or select.
+    const std::unique_ptr<QMenu> empty = result->CreateContextMenu();
+    QCOMPARE(empty->actions().size(), 2);
+    QVERIFY(!empty->actions()[0]->isEnabled());
+    QVERIFY(!empty->actions()[1]->isEnabled());
+
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
     const std::unique_ptr<QMenu> menu = result->CreateContextMenu();
+    QVERIFY(menu->actions()[0]->isEnabled());
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Copy"));  // Qt's text, translated where Qt's are
     QApplication::clipboard()->clear();

@@ -1,14 +1,22 @@
-// The window as it opens: its controls, where they stand, what they say and how the focus moves.
+// The window as it opens: its controls, how they are arranged, that every text shows whole, and how the
+// focus moves. The arrangement is checked as a reader sees it (who stands left of, right of or above whom,
+// which texts share a baseline), in both locales and with a large font, never by pixel positions.
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
-#include <cmath>
+#include <algorithm>
 
+#include "recorded_form.h"
 #include "window/main_window.h"
+#include "window/result_label.h"
 
 namespace tesmiran {
 
@@ -16,63 +24,96 @@ class Form1LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { platformFont_ = QApplication::font(); }
+    void cleanup();
+
     void controlHasItsKindCaptionAndParent_data();
     void controlHasItsKindCaptionAndParent();
-    void controlsKeepTheDesignedProportions();
+    void inputRowsReadCaptionFieldUnitOnOneBaseline_data();
+    void inputRowsReadCaptionFieldUnitOnOneBaseline();
+    void resultsStandRightAndBelowTheInputs_data();
+    void resultsStandRightAndBelowTheInputs();
+    void chosenPipeFiguresStandInTwoColumnsOfRows_data();
+    void chosenPipeFiguresStandInTwoColumnsOfRows();
+    void noTwoControlsOverlapAndEachIsInsideItsParent_data();
     void noTwoControlsOverlapAndEachIsInsideItsParent();
-    void everyCaptionAndResultFitsWithTheWidgetsOwnFont();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
+    void windowTakesTheSizeItsLayoutAsksAndOffersNoMaximize();
+    void aPressNeverMovesOrResizesAnything();
     void fontsAndAlignment();
-    void windowHasAFixedSizeAndTitle();
     void focusStartsInText1AndTabGoesThroughTheInputsToTheButton();
     void creditLineNamesTheProgramAndVersion();
+
+private:
+    QFont platformFont_;
 };
 
 namespace {
 
-// The window as designed, in twips (1/1440 inch; 15 to the pixel at 96 DPI), written out here apart from
-// the form file. Children of Frame1 are placed from the frame's own corner.
-struct DesignedControl {
+// The specified controls, their kind and caption, and the controls of the chosen pipe below them.
+struct Control {
     const char* name;
     const char* kind;
-    const char* caption;
+    const char* caption;  // nullptr: not checked here
     const char* parent;
-    int left, top, width, height;
 };
 
-const DesignedControl kDesign[] = {
-    {"Text1", "QLineEdit", "", "Form1", 2040, 240, 735, 375},
-    {"Text2", "QLineEdit", "", "Form1", 2040, 720, 735, 375},
-    {"Combo2", "QComboBox", "", "Form1", 2040, 1200, 975, 315},
-    {"Label1", "QLabel", "Serbest Hava Debisi :", "Form1", 240, 240, 1575, 375},
-    {"Label2", "QLabel", "Efektif Boru Uzunluğu :", "Form1", 240, 720, 1695, 255},
-    {"Label4", "QLabel", "Giriş Basıncı :", "Form1", 240, 1200, 1695, 255},
-    {"Label5", "QLabel", "m3/dk", "Form1", 2880, 360, 615, 255},
-    {"Label6", "QLabel", "m", "Form1", 2880, 840, 495, 255},
-    {"Label8", "QLabel", "bar (efektif)", "Form1", 3120, 1200, 855, 255},
-    {"Frame1", "QGroupBox", "Boru İç Çapı (En Az)", "Form1", 4320, 600, 1935, 700},
-    {"Label9", "QLabel", "d  =", "Frame1", 120, 225, 375, 255},
-    {"Label10", "QLabel", "", "Frame1", 600, 240, 735, 300},
-    {"Label11", "QLabel", "mm", "Frame1", 1440, 240, 375, 255},
-    {"Command1", "QPushButton", "Hesapla", "Form1", 4680, 1680, 1575, 375},
-    {"Label12", "QLabel", "Basınç Kaybı <= 0.1 bar", "Form1", 4320, 240, 1935, 255},
-    {"Label3", "QLabel", "Seçilecek Standard Boru Ölçüsü >=", "Form1", 240, 1800, 2535, 255},
-    {"Label7", "QLabel", "", "Form1", 2880, 1800, 1575, 300},
-    {"Label13", "QLabel", nullptr, "Form1", 4560, 2200, 1695, 255},  // credit line: tested on its own
-    // Below them, our addition: what the chosen pipe will do. The window grows in height for it.
-    {"ChosenPipeFrame", "QGroupBox", "Seçilen Boruda", "Form1", 240, 2640, 6015, 1590},
-    {"InnerDiameterCaption", "QLabel", "İç çap:", "ChosenPipeFrame", 120, 330, 1440, 255},
-    {"InnerDiameterValue", "QLabel", "", "ChosenPipeFrame", 1560, 300, 1380, 300},
-    {"PressureLossCaption", "QLabel", "Basınç kaybı:", "ChosenPipeFrame", 3090, 330, 1380, 255},
-    {"PressureLossValue", "QLabel", "", "ChosenPipeFrame", 4470, 300, 1425, 300},
-    {"OutletPressureCaption", "QLabel", "Çıkış basıncı:", "ChosenPipeFrame", 120, 690, 1440, 255},
-    {"OutletPressureValue", "QLabel", "", "ChosenPipeFrame", 1560, 660, 1380, 300},
-    {"AirVelocityCaption", "QLabel", "Hava hızı:", "ChosenPipeFrame", 3090, 690, 1380, 255},
-    {"AirVelocityValue", "QLabel", "", "ChosenPipeFrame", 4470, 660, 1425, 300},
-    {"ChosenPipeIcon", "QLabel", "", "ChosenPipeFrame", 120, 1095, 240, 240},
-    {"ChosenPipeNote", "QLabel", "", "ChosenPipeFrame", 450, 1050, 5445, 480},
+const Control kControls[] = {
+    {"Text1", "QLineEdit", "", "Form1"},
+    {"Text2", "QLineEdit", "", "Form1"},
+    {"Combo2", "QComboBox", "", "Form1"},
+    {"Label1", "QLabel", "Serbest Hava Debisi :", "Form1"},
+    {"Label2", "QLabel", "Efektif Boru Uzunluğu :", "Form1"},
+    {"Label4", "QLabel", "Giriş Basıncı :", "Form1"},
+    {"Label5", "QLabel", "m3/dk", "Form1"},
+    {"Label6", "QLabel", "m", "Form1"},
+    {"Label8", "QLabel", "bar (efektif)", "Form1"},
+    {"Frame1", "QGroupBox", "Boru İç Çapı (En Az)", "Form1"},
+    {"Label9", "QLabel", "d  =", "Frame1"},
+    {"Label10", "QLabel", "", "Frame1"},
+    {"Label11", "QLabel", "mm", "Frame1"},
+    {"Command1", "QPushButton", "Hesapla", "Form1"},
+    {"Label12", "QLabel", "Basınç Kaybı <= 0.1 bar", "Form1"},
+    {"Label3", "QLabel", "Seçilecek Standard Boru Ölçüsü >=", "Form1"},
+    {"Label7", "QLabel", "", "Form1"},
+    {"Label13", "QLabel", nullptr, "Form1"},  // credit line: tested on its own
+    {"ChosenPipeFrame", "QGroupBox", "Seçilen Boruda", "Form1"},
+    {"InputsChangedNote", "QLabel", "", "ChosenPipeFrame"},
+    {"InnerDiameterCaption", "QLabel", "İç çap:", "ChosenPipeFrame"},
+    {"InnerDiameterValue", "QLabel", "", "ChosenPipeFrame"},
+    {"PressureLossCaption", "QLabel", "Basınç kaybı:", "ChosenPipeFrame"},
+    {"PressureLossValue", "QLabel", "", "ChosenPipeFrame"},
+    {"OutletPressureCaption", "QLabel", "Çıkış basıncı:", "ChosenPipeFrame"},
+    {"OutletPressureValue", "QLabel", "", "ChosenPipeFrame"},
+    {"AirVelocityCaption", "QLabel", "Hava hızı:", "ChosenPipeFrame"},
+    {"AirVelocityValue", "QLabel", "", "ChosenPipeFrame"},
+    {"ChosenPipeIcon", "QLabel", "", "ChosenPipeFrame"},
+    {"ChosenPipeNote", "QLabel", "", "ChosenPipeFrame"},
 };
-constexpr int kClientWidthTwips = 6555;
-constexpr int kClientHeightTwips = 4350;  // 2505 as designed, and the chosen pipe's frame below
+
+const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
+
+// The locales and fonts the arrangement must hold in: both locales, and a large system font.
+void AddSettingColumns() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("pointSize");  // 0: the platform's own font
+    QTest::newRow("C locale") << QLocale::c() << 0;
+    QTest::newRow("Turkish locale") << kTurkish << 0;
+    QTest::newRow("C locale, 16 pt font") << QLocale::c() << 16;
+    QTest::newRow("Turkish locale, 16 pt font") << kTurkish << 16;
+}
+
+void ApplySetting() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, pointSize);
+    QLocale::setDefault(locale);
+    if (pointSize > 0) {
+        QFont font = QApplication::font();
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
+}
 
 // The caption as it reads on screen: an access key's '&' marks a letter, it is no letter itself.
 QString ShownCaption(QString text) { return text.remove(QLatin1Char('&')); }
@@ -86,21 +127,128 @@ QString CaptionOf(const QWidget* control) {
     return {};
 }
 
-QList<QWidget*> DesignedControls(Form1& form) {
+QWidget* Find(Form1& form, const char* name) { return form.findChild<QWidget*>(QString::fromLatin1(name)); }
+
+// Where a control stands in the window's own coordinates.
+QRect InWindow(Form1& form, const QWidget* control) {
+    return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+}
+QRect InWindow(Form1& form, const char* name) { return InWindow(form, Find(form, name)); }
+
+// The controls of the window: its own children and those of its group boxes, not the parts a combo box
+// or a group box makes for itself.
+QList<QWidget*> Controls(const QWidget& parent) {
     QList<QWidget*> controls;
-    for (const DesignedControl& designed : kDesign) {
-        controls << form.findChild<QWidget*>(QString::fromLatin1(designed.name));
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls << child;
+        if (qobject_cast<QGroupBox*>(child) != nullptr) controls << Controls(*child);
     }
     return controls;
 }
 
+// The area of a control in which its text is drawn, without its frame: an input's own text field.
+QRect TextAreaInWindow(Form1& form, QWidget* control) {
+    if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
+    const QPoint origin = control->mapTo(&form, QPoint(0, 0));
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->contentsRect().translated(origin);
+    return QRect(origin, control->size()).adjusted(3, 3, -3, -3);
+}
+
+// The baseline of the text drawn in `area` of `image`, in the image's rows: the row on which most columns
+// of ink end. Most glyphs stand on the baseline; the few that reach below it (descenders, an access key's
+// underline, the curves of round letters) are outnumbered.
+int Baseline(const QImage& image, const QRect& area) {
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+    }
+    const QRgb background = std::max_element(counts.cbegin(), counts.cend()).key();
+    const auto isInk = [background](QRgb pixel) { return qAbs(qGray(pixel) - qGray(background)) > 80; };
+    QMap<int, int> endings;  // row -> columns whose ink ends there
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.bottom(); y >= area.top(); --y) {
+            if (isInk(image.pixel(x, y))) {
+                ++endings[y];
+                break;
+            }
+        }
+    }
+    if (endings.isEmpty()) return -1;
+    int row = -1, most = 0;
+    for (auto it = endings.cbegin(); it != endings.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            row = it.key();
+        }
+    }
+    return row;
+}
+
+// The window shown with results.
+struct ShownWindow {
+    ShownWindow(const QString& flow, const QString& length, const QString& pressure) {
+        window.form.show();
+        window.Enter(flow, length, pressure);
+        window.Press();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // The baselines of the texts of `controls`, in the window's rows. Each shows "EEE" for it, a text whose
+    // every column of ink ends on the baseline; where a text stands on its line depends on the font and
+    // the layout, not on the text.
+    QList<int> Baselines(const QList<const char*>& controls) {
+        for (const char* name : controls) {
+            QWidget* control = Find(window.form, name);
+            const QString probe = QStringLiteral("EEE");
+            if (auto* label = qobject_cast<QLabel*>(control)) label->setText(probe);
+            if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(probe);
+            if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setEditText(probe);
+        }
+        const QImage image = window.form.grab().toImage();
+        QList<int> baselines;
+        for (const char* name : controls) baselines << Baseline(image, TextAreaInWindow(window.form, Find(window.form, name)));
+        return baselines;
+    }
+
+    RecordedForm window;
+};
+
+// Whether all of `baselines` are found and the same, give or take `tolerance` pixels.
+bool OnOneBaseline(const QList<int>& baselines, int tolerance = 0) {
+    const auto [lowest, highest] = std::minmax_element(baselines.cbegin(), baselines.cend());
+    return *lowest > 0 && *highest - *lowest <= tolerance;
+}
+
+QString Described(const QList<const char*>& controls, const QList<int>& baselines) {
+    QStringList parts;
+    for (qsizetype i = 0; i < controls.size(); ++i) parts << QStringLiteral("%1 %2").arg(QLatin1String(controls[i])).arg(baselines[i]);
+    return parts.join(QStringLiteral(", "));
+}
+
+#define VERIFY_ON_ONE_BASELINE(shown, controls, tolerance)                                       \
+    do {                                                                                         \
+        const QList<const char*> names = controls;                                               \
+        const QList<int> baselines = (shown).Baselines(names);                                   \
+        QVERIFY2(OnOneBaseline(baselines, tolerance), qPrintable(Described(names, baselines))); \
+    } while (false)
+
+#define VERIFY_LEFT_OF(form, first, second) \
+    QVERIFY2(InWindow(form, first).right() < InWindow(form, second).left(), first " is not left of " second)
+#define VERIFY_ABOVE(form, upper, lower) \
+    QVERIFY2(InWindow(form, upper).bottom() < InWindow(form, lower).top(), upper " is not above " lower)
+
 }  // namespace
+
+void Form1LayoutTest::cleanup() {
+    QLocale::setDefault(QLocale::c());
+    QApplication::setFont(platformFont_);
+}
 
 void Form1LayoutTest::controlHasItsKindCaptionAndParent_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("parent");
-    for (const DesignedControl& c : kDesign) {
+    for (const Control& c : kControls) {
         QTest::newRow(c.name) << QString::fromLatin1(c.kind)
                               << (c.caption != nullptr ? QString::fromUtf8(c.caption) : QString())
                               << QString::fromLatin1(c.parent);
@@ -122,26 +270,114 @@ void Form1LayoutTest::controlHasItsKindCaptionAndParent() {
     }
 }
 
-void Form1LayoutTest::controlsKeepTheDesignedProportions() {
-    Form1 form;
-    // The layout may be scaled up as a whole for a wider font; it is never squeezed or distorted.
-    const double scale = form.width() / (kClientWidthTwips / 15.0);
-    QVERIFY(scale >= 1.0);
-    QVERIFY(std::abs(form.height() - kClientHeightTwips / 15.0 * scale) <= 1.0);
-    for (const DesignedControl& c : kDesign) {
-        const QRect r = form.findChild<QWidget*>(QString::fromLatin1(c.name))->geometry();
-        const double tolerance = 1.5;  // twips to pixels, then scaled: two roundings
-        QVERIFY2(std::abs(r.left() - c.left / 15.0 * scale) <= tolerance, c.name);
-        QVERIFY2(std::abs(r.top() - c.top / 15.0 * scale) <= tolerance, c.name);
-        QVERIFY2(std::abs(r.right() + 1 - (c.left + c.width) / 15.0 * scale) <= tolerance, c.name);
-        QVERIFY2(std::abs(r.bottom() + 1 - (c.top + c.height) / 15.0 * scale) <= tolerance, c.name);
+void Form1LayoutTest::inputRowsReadCaptionFieldUnitOnOneBaseline_data() { AddSettingColumns(); }
+
+void Form1LayoutTest::inputRowsReadCaptionFieldUnitOnOneBaseline() {
+    ApplySetting();
+    ShownWindow shown(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    Form1& form = shown.window.form;
+    const std::array<std::array<const char*, 3>, 3> rows{{
+        {"Label1", "Text1", "Label5"}, {"Label2", "Text2", "Label6"}, {"Label4", "Combo2", "Label8"}}};
+    for (const auto& [caption, field, unit] : rows) {
+        QVERIFY2(InWindow(form, caption).right() < InWindow(form, field).left(), caption);
+        QVERIFY2(InWindow(form, field).right() < InWindow(form, unit).left(), unit);
+        VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{caption, field, unit}), 0);
+    }
+    // The rows in the specified order, the captions, the fields and the units each in a column.
+    VERIFY_ABOVE(form, "Text1", "Text2");
+    VERIFY_ABOVE(form, "Text2", "Combo2");
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            QCOMPARE(InWindow(form, row[column]).left(), InWindow(form, rows[0][column]).left());
+        }
     }
 }
 
+void Form1LayoutTest::resultsStandRightAndBelowTheInputs_data() { AddSettingColumns(); }
+
+void Form1LayoutTest::resultsStandRightAndBelowTheInputs() {
+    ApplySetting();
+    ShownWindow shown(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    Form1& form = shown.window.form;
+
+    // The frame of the diameter at the top right, right of every input row, the note on the permitted
+    // loss above it and centred over it, on the level of the first input.
+    for (const char* left : {"Label5", "Label6", "Label8", "Label7"}) {
+        QVERIFY2(InWindow(form, left).right() < InWindow(form, "Label12").left(), left);
+        QVERIFY2(InWindow(form, left).right() < InWindow(form, "Frame1").left(), left);
+    }
+    VERIFY_ABOVE(form, "Label12", "Frame1");
+    QVERIFY(InWindow(form, "Label12").top() < InWindow(form, "Text1").bottom());
+    QVERIFY(qAbs(InWindow(form, "Label12").center().x() - InWindow(form, "Frame1").center().x()) <= 1);
+    QCOMPARE(InWindow(form, "Frame1").right(), InWindow(form, "ChosenPipeFrame").right());
+
+    // "d  =", the diameter and "mm" in a row inside the frame, below its title, on one baseline.
+    VERIFY_LEFT_OF(form, "Label9", "Label10");
+    VERIFY_LEFT_OF(form, "Label10", "Label11");
+    VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{"Label9", "Label10", "Label11"}), 0);
+    auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    for (const char* inside : {"Label9", "Label10", "Label11"}) {
+        QVERIFY2(Find(form, inside)->y() >= frame->fontMetrics().height(), inside);
+    }
+
+    // The standard size below the inputs, after its caption, in the column of the units; "Hesapla" below
+    // the frame and level with it, right-aligned with the frame; the credit line below the button.
+    VERIFY_ABOVE(form, "Combo2", "Label3");
+    VERIFY_LEFT_OF(form, "Label3", "Label7");
+    QCOMPARE(InWindow(form, "Label3").left(), InWindow(form, "Label1").left());
+    QCOMPARE(InWindow(form, "Label7").left(), InWindow(form, "Label5").left());
+    VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{"Label3", "Label7"}), 0);
+    VERIFY_ABOVE(form, "Frame1", "Command1");
+    QCOMPARE(InWindow(form, "Command1").right(), InWindow(form, "Frame1").right());
+    QVERIFY(qAbs(InWindow(form, "Command1").center().y() - InWindow(form, "Label7").center().y()) <= 1);
+    VERIFY_ABOVE(form, "Command1", "Label13");
+    QCOMPARE(InWindow(form, "Label13").left(), InWindow(form, "Command1").left());
+
+    // The chosen pipe across the bottom, below everything else.
+    for (QWidget* control : Controls(form)) {
+        if (control->parentWidget() != &form || control->objectName() == QStringLiteral("ChosenPipeFrame")) continue;
+        QVERIFY2(InWindow(form, control).bottom() < InWindow(form, "ChosenPipeFrame").top(),
+                 qPrintable(control->objectName()));
+    }
+    QCOMPARE(InWindow(form, "ChosenPipeFrame").left(), InWindow(form, "Label1").left());
+}
+
+void Form1LayoutTest::chosenPipeFiguresStandInTwoColumnsOfRows_data() { AddSettingColumns(); }
+
+void Form1LayoutTest::chosenPipeFiguresStandInTwoColumnsOfRows() {
+    ApplySetting();
+    ShownWindow shown(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    Form1& form = shown.window.form;
+    const std::array<std::array<const char*, 4>, 2> rows{{
+        {"InnerDiameterCaption", "InnerDiameterValue", "PressureLossCaption", "PressureLossValue"},
+        {"OutletPressureCaption", "OutletPressureValue", "AirVelocityCaption", "AirVelocityValue"}}};
+    for (const auto& row : rows) {
+        for (std::size_t column = 1; column < row.size(); ++column) {
+            QVERIFY2(InWindow(form, row[column - 1]).right() < InWindow(form, row[column]).left(), row[column]);
+        }
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            QCOMPARE(InWindow(form, row[column]).left(), InWindow(form, rows[0][column]).left());
+        }
+        VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{row.begin(), row.end()}), 0);
+    }
+    VERIFY_ABOVE(form, "InnerDiameterValue", "OutletPressureValue");
+    // The line on changed inputs above the figures, the note below them, after its icon.
+    VERIFY_ABOVE(form, "InputsChangedNote", "InnerDiameterValue");
+    VERIFY_ABOVE(form, "OutletPressureValue", "ChosenPipeNote");
+    VERIFY_LEFT_OF(form, "ChosenPipeIcon", "ChosenPipeNote");
+    QVERIFY(qAbs(InWindow(form, "ChosenPipeIcon").center().y() - InWindow(form, "ChosenPipeNote").center().y()) <= 1);
+}
+
+void Form1LayoutTest::noTwoControlsOverlapAndEachIsInsideItsParent_data() { AddSettingColumns(); }
+
 void Form1LayoutTest::noTwoControlsOverlapAndEachIsInsideItsParent() {
+    ApplySetting();
     Form1 form;
-    const QList<QWidget*> controls = DesignedControls(form);
+    form.show();
+    const QList<QWidget*> controls = Controls(form);
+    QCOMPARE(controls.size(), static_cast<qsizetype>(std::size(kControls)));  // none left out above
     for (QWidget* control : controls) {
+        QVERIFY2(!control->isHidden() && !control->size().isEmpty(), qPrintable(control->objectName()));
         QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), qPrintable(control->objectName()));
         for (QWidget* other : controls) {
             if (other == control || other->parentWidget() != control->parentWidget()) continue;
@@ -149,40 +385,95 @@ void Form1LayoutTest::noTwoControlsOverlapAndEachIsInsideItsParent() {
                      qPrintable(control->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
         }
     }
-    // Inside the frame the controls stand below its caption.
-    auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
-    const int captionBottom = frame->fontMetrics().height();
-    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QVERIFY2(child->y() >= captionBottom, qPrintable(child->objectName()));
+    // Inside a group box the controls stand below its title.
+    for (auto* box : form.findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        QVERIFY2(box->rect().contains(title), qPrintable(box->objectName()));
+        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(child->y() > title.bottom(), qPrintable(child->objectName()));
+        }
     }
 }
 
-void Form1LayoutTest::everyCaptionAndResultFitsWithTheWidgetsOwnFont() {
-    Form1 form;
+void Form1LayoutTest::everyTextShowsWhole_data() { AddSettingColumns(); }
+
+void Form1LayoutTest::everyTextShowsWhole() {
+    ApplySetting();
+    RecordedForm window;
+    Form1& form = window.form;
+    form.show();
     for (QLabel* label : form.findChildren<QLabel*>()) {
-        const QFontMetrics metrics(label->font());
+        const QSize text = label->fontMetrics().size(Qt::TextShowMnemonic, label->text());
         const QRect area = label->contentsRect();
-        QVERIFY2(metrics.horizontalAdvance(ShownCaption(label->text())) <= area.width(), qPrintable(label->objectName()));
-        QVERIFY2(metrics.height() <= area.height(), qPrintable(label->objectName()));
+        QVERIFY2(text.width() <= area.width() && text.height() <= area.height(), qPrintable(label->objectName()));
     }
-    auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1"));
-    QVERIFY(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width());
-    auto* button = form.findChild<QPushButton*>(QStringLiteral("Command1"));
-    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(ShownCaption(button->text())) < button->width());
-    for (QWidget* input : {form.findChild<QWidget*>(QStringLiteral("Text1")),
-                           form.findChild<QWidget*>(QStringLiteral("Text2")),
-                           form.findChild<QWidget*>(QStringLiteral("Combo2"))}) {
+    auto* button = window.Button();
+    QVERIFY(button->sizeHint().width() <= button->width() && button->sizeHint().height() <= button->height());
+    for (QWidget* input : {Find(form, "Text1"), Find(form, "Text2"), Find(form, "Combo2")}) {
         QVERIFY2(input->minimumSizeHint().height() <= input->height(), qPrintable(input->objectName()));
     }
-    // Every text a result can take for a pipe shows whole.
-    auto* size = form.findChild<QLabel*>(QStringLiteral("Label7"));
-    for (const char* text : {"1 1/4\" (DN 32)", "1 1/2\" (DN 40)", "2 1/2\" (DN 65)", "4\" (DN 100)"}) {
-        QVERIFY2(QFontMetrics(size->font()).horizontalAdvance(QString::fromLatin1(text)) <=
-                     size->contentsRect().width(), text);
+    // Every pressure of the list fits the text field of the combo box.
+    QLineEdit* pressure = window.Combo()->lineEdit();
+    for (int i = 0; i < window.Combo()->count(); ++i) {
+        QVERIFY(pressure->fontMetrics().horizontalAdvance(window.Combo()->itemText(i)) < pressure->width());
     }
-    auto* diameter = form.findChild<QLabel*>(QStringLiteral("Label10"));
-    QVERIFY(QFontMetrics(diameter->font()).horizontalAdvance(QStringLiteral("99999.9")) <=
-            diameter->contentsRect().width());
+    // Every text a result can take for a pipe, and the widest sensible figures, show whole.
+    auto* size = qobject_cast<ResultLabel*>(window.Label("Label7"));
+    for (const char* text : {"1/8\" (DN 6)", "1 1/4\" (DN 32)", "1 1/2\" (DN 40)", "2 1/2\" (DN 65)", "6\" (DN 150)"}) {
+        size->setText(QString::fromLatin1(text));
+        QVERIFY2(size->TextFits(), text);
+    }
+    auto* diameter = qobject_cast<ResultLabel*>(window.Label("Label10"));
+    for (const char* text : {"99999.9", "99999,9"}) {
+        diameter->setText(QString::fromLatin1(text));
+        QVERIFY2(diameter->TextFits(), text);
+    }
+}
+
+void Form1LayoutTest::windowTakesTheSizeItsLayoutAsksAndOffersNoMaximize() {
+    Form1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tesmiran"));
+    const QSize size = form.size();  // before it is shown, as the window system first sees it
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(form.size(), size);
+    QCOMPARE(size, form.sizeHint());
+    QCOMPARE(form.minimumSize(), size);
+    QCOMPARE(form.maximumSize(), size);
+    const QRect before = Find(form, "Command1")->geometry();
+    form.resize(size * 2);
+    QCOMPARE(form.size(), size);
+    QCOMPARE(Find(form, "Command1")->geometry(), before);
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);  // only the buttons named here
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY((flags & Qt::WindowMinimizeButtonHint) && (flags & Qt::WindowCloseButtonHint));
+}
+
+void Form1LayoutTest::aPressNeverMovesOrResizesAnything() {
+    RecordedForm window;
+    window.form.show();
+    QCoreApplication::sendPostedEvents();
+    const auto geometries = [&window] {
+        QList<QRect> all{window.form.geometry()};
+        for (QWidget* control : Controls(window.form)) all << control->geometry();
+        return all;
+    };
+    const QList<QRect> before = geometries();
+    // Ordinary results, a warning, no pipe, none large enough, a figure too wide, an error.
+    const std::array<std::array<const char*, 3>, 6> presses{{{"10", "100", "7"}, {"10", "5", "7"}, {"10", "100", "0"},
+                                                             {"100", "1000", "3"}, {"1e30", "1e30", "7"}, {"abc", "1", "7"}}};
+    for (const auto& [flow, length, pressure] : presses) {
+        window.Enter(QString::fromLatin1(flow), QString::fromLatin1(length), QString::fromLatin1(pressure));
+        window.Press();
+        QCoreApplication::sendPostedEvents();  // any request for a new layout is handled now
+        QCOMPARE(geometries(), before);
+    }
+    QCOMPARE(window.errors.size(), std::size_t{1});
 }
 
 void Form1LayoutTest::fontsAndAlignment() {
@@ -203,18 +494,6 @@ void Form1LayoutTest::fontsAndAlignment() {
     QCOMPARE(note->palette().color(QPalette::WindowText), QColor(0x40, 0x40, 0x40));
 }
 
-void Form1LayoutTest::windowHasAFixedSizeAndTitle() {
-    Form1 form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Tesmiran"));
-    const QSize size = form.size();
-    QCOMPARE(form.minimumSize(), size);
-    QCOMPARE(form.maximumSize(), size);
-    const QRect before = form.findChild<QWidget*>(QStringLiteral("Command1"))->geometry();
-    form.resize(size * 2);
-    QCOMPARE(form.size(), size);
-    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Command1"))->geometry(), before);
-}
-
 void Form1LayoutTest::focusStartsInText1AndTabGoesThroughTheInputsToTheButton() {
     Form1 form;
     form.show();
@@ -224,10 +503,7 @@ void Form1LayoutTest::focusStartsInText1AndTabGoesThroughTheInputsToTheButton() 
                                QStringLiteral("Text1")};
     for (const QString& next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
-        // The editable combo box hands its focus to its own text field.
-        if (qobject_cast<QComboBox*>(focused->parentWidget()) != nullptr) focused = focused->parentWidget();
-        QCOMPARE(focused->objectName(), next);
+        QCOMPARE(FocusedInput()->objectName(), next);
     }
 }
 

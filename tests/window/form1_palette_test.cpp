@@ -115,18 +115,24 @@ void Form1PaletteTest::cleanup() { QApplication::setPalette(QApplication::style(
 
 void Form1PaletteTest::everyTextStandsOutFromItsBackground_data() {
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light palette") << false;
-    QTest::newRow("dark palette") << true;
+    QTest::addColumn<QString>("length");
+    // 10, 100, 7 shows every figure; 10, 5, 7 the warning on the air velocity as well.
+    QTest::newRow("light palette") << false << "100";
+    QTest::newRow("dark palette") << true << "100";
+    QTest::newRow("light palette, a warning") << false << "5";
+    QTest::newRow("dark palette, a warning") << true << "5";
 }
 
 void Form1PaletteTest::everyTextStandsOutFromItsBackground() {
     QFETCH(bool, dark);
+    QFETCH(QString, length);
     QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
     RecordedForm window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Enter(QStringLiteral("10"), length, QStringLiteral("7"));
     window.Press();
+    QVERIFY(window.errors.empty());
 
     const QImage image = window.form.grab().toImage();
     for (QWidget* widget : WidgetsWithText(window.form)) {

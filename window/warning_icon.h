@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tesmiran {
+
+// The sign beside the chosen pipe's note: the style's warning icon while the note is a warning, nothing
+// otherwise. It is a square as tall as a line of its font, so that it grows with the text beside it and
+// its room stays the same whether it shows or not.
+class WarningIcon : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit WarningIcon(QWidget* parent = nullptr);
+
+    void ShowWarning(bool shown);
+    bool ShowsWarning() const noexcept { return shown_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void UpdatePixmap();
+
+    bool shown_ = false;
+};
+
+}  // namespace tesmiran
