@@ -19,8 +19,6 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     return CommandLineRequest::OpenWindow;
 }
 
-QString VersionText() { return QStringLiteral("Tesmiran " TESMIRAN_VERSION); }
-
 QString UsageText() {
     return QStringLiteral(
         "Kullanım: tesmiran [seçenek]\n"

@@ -14,9 +14,6 @@ enum class CommandLineRequest { OpenWindow, ShowHelp, ShowVersion };
 // Needs no application object and no display, so that it can be answered before either exists.
 CommandLineRequest ReadCommandLine(const QStringList& arguments);
 
-// "Tesmiran 1.0"
-QString VersionText();
-
 // The short Turkish usage text that --help prints.
 QString UsageText();
 

@@ -2,18 +2,17 @@
 // and runs until the window closes.
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
 
-#include "app/after_first_paint.h"
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/missing_display.h"
 #include "window/main_window.h"
+#include "window/program_version.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -67,7 +66,7 @@ int main(int argc, char* argv[]) {
             WriteToTheUser(tesmiran::UsageText());
             return 0;
         case tesmiran::CommandLineRequest::ShowVersion:
-            WriteToTheUser(tesmiran::VersionText() + QLatin1Char('\n'));
+            WriteToTheUser(QLatin1String(tesmiran::kProgramNameAndVersion) + QLatin1Char('\n'));
             return 0;
         case tesmiran::CommandLineRequest::OpenWindow:
             break;
@@ -75,21 +74,14 @@ int main(int argc, char* argv[]) {
 
     const auto application = tesmiran::StartApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesmiran"));
-    QApplication::setApplicationVersion(QStringLiteral(TESMIRAN_VERSION));
-    // The size of the title bar at once, every size once the window is up: reading the large ones and handing
-    // them to the window system takes longer than drawing the window.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tesmiran-32.png")));
+    QApplication::setApplicationVersion(QLatin1String(tesmiran::kProgramVersion));
+    QApplication::setWindowIcon(tesmiran::ApplicationIcon());
     // Ties the window to its desktop entry (and so to the installed icon) where the window system asks.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESMIRAN_APP_ID));
+    QTranslator qtTexts;
+    LoadQtTurkishTexts(qtTexts);
 
     tesmiran::Form1 window;
     window.show();
-
-    // Qt's texts are loaded once the window is up too: none is on screen before the user opens a menu.
-    QTranslator qtTexts;
-    tesmiran::AfterFirstPaint(window, [&qtTexts] {
-        QApplication::setWindowIcon(tesmiran::ApplicationIcon());
-        LoadQtTurkishTexts(qtTexts);
-    });
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 // the desktop.
 
 #include <QIcon>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -17,7 +18,7 @@ private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void withoutADisplayItSaysSoInOneLine();
-    void iconComesInEverySizeADesktopAsksFor();
+    void iconComesInEverySizeAWindowShows();
 };
 
 namespace {
@@ -77,11 +78,12 @@ void ProgramTest::withoutADisplayItSaysSoInOneLine() {
     QVERIFY(finished.out.isEmpty());
 }
 
-void ProgramTest::iconComesInEverySizeADesktopAsksFor() {
+void ProgramTest::iconComesInEverySizeAWindowShows() {
     const QList<QSize> sizes = ApplicationIcon().availableSizes();
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {TESMIRAN_WINDOW_ICON_SIZES}) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
-        QCOMPARE(ApplicationIcon().pixmap(size).size(), QSize(size, size));
+        // Drawn at that size, not scaled from another one.
+        QCOMPARE(QImage(QStringLiteral(":/icons/tesmiran-%1.png").arg(size)).size(), QSize(size, size));
     }
 }
 
