@@ -57,7 +57,7 @@ bool WriteToTheUser(std::FILE* stream, const QString& text) {
 }
 
 // Answers --help or --version: status 0 once the answer is written, 1 with a line on the error output when
-// it cannot be (a full disk, a closed pipe), so that a script never takes a missing answer for one.
+// it cannot be (a full disk), so that a script never takes a missing answer for one.
 int Answer(const QString& text) {
     if (WriteToTheUser(stdout, text)) return 0;
     const int reason = errno;

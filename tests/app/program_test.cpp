@@ -140,6 +140,10 @@ void ProgramTest::aPlatformThatDoesNotExistIsNamedWithTheOnesThatDo_data() {
 }
 
 void ProgramTest::aPlatformThatDoesNotExistIsNamedWithTheOnesThatDo() {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows, where a window program has no console, Qt shows its reason in a message box of its own "
+          "and waits for it to be closed before the program ends");
+#endif
     QFETCH(QStringList, arguments);
     QFETCH(QString, platform);
     const Finished finished = RunWithoutDisplay({arguments, platform, {}});
@@ -147,11 +151,7 @@ void ProgramTest::aPlatformThatDoesNotExistIsNamedWithTheOnesThatDo() {
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
     QVERIFY2(finished.err.contains(QStringLiteral("\"bogus\"")), qPrintable(finished.err));
     // Qt's list of the platforms there are: the tests' own is among them.
-#ifdef Q_OS_WIN
-    QVERIFY2(finished.err.contains(QStringLiteral("windows")), qPrintable(finished.err));
-#else
     QVERIFY2(finished.err.contains(QStringLiteral("offscreen")), qPrintable(finished.err));
-#endif
     QVERIFY2(!finished.err.contains(QStringLiteral("Grafik ekran")), qPrintable(finished.err));  // not a missing display
     QVERIFY(finished.out.isEmpty());
 }
