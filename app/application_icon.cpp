@@ -6,7 +6,7 @@ namespace tesmiran {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {TESMIRAN_WINDOW_ICON_SIZES}) {
         icon.addFile(QStringLiteral(":/icons/tesmiran-%1.png").arg(size), QSize(size, size));
     }
     return icon;

@@ -1,19 +1,21 @@
-// Start-up and shut-down: answers --help and --version, creates the application and its one window,
-// and runs until the window closes.
+// Start-up and shut-down: answers --help and --version or refuses an argument it does not know, creates the
+// application and its one window, and runs until the window closes.
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
-#include "app/after_first_paint.h"
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/missing_display.h"
 #include "window/main_window.h"
+#include "window/program_version.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -27,24 +29,42 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
-// Writes an answer to --help or --version to the standard output, as UTF-8. A window program on Windows has
-// no console of its own: there the answer goes to the console it was started from, written as Unicode so
-// that the Turkish letters show whatever the console's code page, unless its output was redirected.
-void WriteToTheUser(const QString& text) {
+// Writes `text` for the user to `stream` (the standard output or the error output), as UTF-8; false when it
+// could not be written, with errno saying why where the C library knows it. A window program on Windows has
+// no console of its own: there the text goes to the console it was started from, written as Unicode so that
+// the Turkish letters show whatever the console's code page, unless the stream was redirected.
+bool WriteToTheUser(std::FILE* stream, const QString& text) {
+    errno = 0;
 #ifdef Q_OS_WIN
-    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (output == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) output = GetStdHandle(STD_OUTPUT_HANDLE);
+    const DWORD which = stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr) {
+        AttachConsole(ATTACH_PARENT_PROCESS);
+        handle = GetStdHandle(which);
+    }
     DWORD mode = 0;
-    if (output != nullptr && output != INVALID_HANDLE_VALUE && GetConsoleMode(output, &mode)) {
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
         DWORD written = 0;
-        WriteConsoleW(output, reinterpret_cast<const wchar_t*>(text.utf16()), static_cast<DWORD>(text.size()),
-                      &written, nullptr);
-        return;
+        return WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(text.utf16()), static_cast<DWORD>(text.size()),
+                             &written, nullptr) != 0 &&
+               written == static_cast<DWORD>(text.size());
     }
 #endif
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
+    return std::fflush(stream) == 0 && written;
+}
+
+// Answers --help or --version: status 0 once the answer is written, 1 with a line on the error output when
+// it cannot be (a full disk), so that a script never takes a missing answer for one.
+int Answer(const QString& text) {
+    if (WriteToTheUser(stdout, text)) return 0;
+    const int reason = errno;
+    QString line = QStringLiteral("tesmiran: Yanıt standart çıktıya yazılamadı");
+    if (reason != 0) line += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(reason));
+    WriteToTheUser(stderr, line + QLatin1Char('\n'));
+    return 1;
 }
 
 // Qt's own texts (the context menus) in Turkish, whatever the system's language: built into the
@@ -62,34 +82,29 @@ void LoadQtTurkishTexts(QTranslator& translator) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    switch (tesmiran::ReadCommandLine(Arguments(argc, argv))) {
+    const tesmiran::CommandLine commandLine = tesmiran::ReadCommandLine(Arguments(argc, argv));
+    switch (commandLine.Request) {
+        case tesmiran::CommandLineRequest::Refuse:
+            WriteToTheUser(stderr, commandLine.Refusal + QLatin1Char('\n'));
+            return tesmiran::kUsageErrorStatus;
         case tesmiran::CommandLineRequest::ShowHelp:
-            WriteToTheUser(tesmiran::UsageText());
-            return 0;
+            return Answer(tesmiran::UsageText());
         case tesmiran::CommandLineRequest::ShowVersion:
-            WriteToTheUser(tesmiran::VersionText() + QLatin1Char('\n'));
-            return 0;
+            return Answer(QLatin1String(tesmiran::kProgramNameAndVersion) + QLatin1Char('\n'));
         case tesmiran::CommandLineRequest::OpenWindow:
             break;
     }
 
     const auto application = tesmiran::StartApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesmiran"));
-    QApplication::setApplicationVersion(QStringLiteral(TESMIRAN_VERSION));
-    // The size of the title bar at once, every size once the window is up: reading the large ones and handing
-    // them to the window system takes longer than drawing the window.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tesmiran-32.png")));
+    QApplication::setApplicationVersion(QLatin1String(tesmiran::kProgramVersion));
+    QApplication::setWindowIcon(tesmiran::ApplicationIcon());
     // Ties the window to its desktop entry (and so to the installed icon) where the window system asks.
     QGuiApplication::setDesktopFileName(QStringLiteral(TESMIRAN_APP_ID));
+    QTranslator qtTexts;
+    LoadQtTurkishTexts(qtTexts);
 
     tesmiran::Form1 window;
     window.show();
-
-    // Qt's texts are loaded once the window is up too: none is on screen before the user opens a menu.
-    QTranslator qtTexts;
-    tesmiran::AfterFirstPaint(window, [&qtTexts] {
-        QApplication::setWindowIcon(tesmiran::ApplicationIcon());
-        LoadQtTurkishTexts(qtTexts);
-    });
     return QApplication::exec();
 }

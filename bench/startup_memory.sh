@@ -6,31 +6,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/virtual-display.sh
 
 launches=${1:-30}
-install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" xvfb xauth
+install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" xvfb
 cmake --preset dev >/dev/null
-cmake --build --preset dev --parallel "$(nproc)" --target tesmiran bare_window launch_until_mapped >/dev/null
+cmake --build --preset dev --target tesmiran bare_window launch_until_mapped >/dev/null
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+start_virtual_display
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-launch=build/dev/bench/launch_until_mapped
+launch=build/dev/bin/launch_until_mapped
 settle_ms=500  # time after the window appears, for the memory to reach what the shown window needs
 
 # The program's window first, to learn its size; the bare window is made as large.
-read -r _ width height _ < <($launch $settle_ms build/dev/app/tesmiran | tr '=' ' ' | awk '{print $1, $4, $6, $8}')
+read -r _ width height _ < <($launch $settle_ms build/dev/bin/tesmiran | tr '=' ' ' | awk '{print $1, $4, $6, $8}')
 echo "window size ${width}x${height}; ${launches} launches of each, alternating"
 
 for i in $(seq "$launches"); do
-    $launch $settle_ms build/dev/app/tesmiran >>"$work/tesmiran"
-    $launch $settle_ms build/dev/bench/bare_window "$width" "$height" >>"$work/bare"
+    $launch $settle_ms build/dev/bin/tesmiran >>"$work/tesmiran"
+    $launch $settle_ms build/dev/bin/bare_window "$width" "$height" >>"$work/bare"
 done
 
 median() {  # median of field $2 (name) in file $1

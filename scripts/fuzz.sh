@@ -8,8 +8,7 @@ source scripts/lib/packages.sh
 
 seconds=${1:-60}
 install_missing_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel "$(nproc)" >/dev/null
+cmake --workflow --preset fuzz >/dev/null
 
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
@@ -17,7 +16,7 @@ for target in read_number sizing; do
     scratch=$(mktemp -d)
     echo "== fuzz_$target for ${seconds} s =="
     status=0
-    build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
+    build/fuzz/bin/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$artifacts/$target-" "$scratch" "fuzz/corpus/$target" 2>"$scratch.log" || status=$?
     grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+[[:space:]]+DONE)' "$scratch.log" || true
     rm -rf "$scratch"

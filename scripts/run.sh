@@ -9,5 +9,5 @@ source scripts/lib/packages.sh
 install_missing_packages "${BUILD_PACKAGES[@]}" qt6-translations-l10n
 
 cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)"
-exec build/release/app/tesmiran "$@"
+cmake --build --preset release
+exec build/release/bin/tesmiran "$@"

@@ -5,29 +5,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/worked_example.sh
+source scripts/lib/virtual-display.sh
 
-install_missing_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox
+install_missing_packages "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick openbox
 cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)" >/dev/null
+cmake --build --preset release >/dev/null
 
-work=$(mktemp -d)
 cleanup() {
     kill "${pids[@]}" 2>/dev/null || true
-    rm -rf "$work"
+    stop_virtual_display
 }
 pids=()
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x400x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+start_virtual_display /dev/null 800x400
 
 # A window manager, so that the window has its frame, title and icon, and takes the keyboard focus.
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-LC_ALL=tr_TR.UTF-8 build/release/app/tesmiran >/dev/null 2>&1 &
+LC_ALL=tr_TR.UTF-8 build/release/bin/tesmiran >/dev/null 2>&1 &
 pids+=($!)
 
 window=$(xdotool search --sync --name '^Tesmiran$' | head -n 1)

@@ -9,12 +9,10 @@ source scripts/lib/packages.sh
 
 install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
-jobs=$(nproc)
-for preset in dev sanitize; do
-    echo "== $preset build =="
-    cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$jobs"
-    ctest --preset "$preset" --parallel "$jobs"
+# Each a workflow of CMakePresets.json: configure, build, test.
+for workflow in dev sanitize; do
+    echo "== $workflow build =="
+    cmake --workflow --preset "$workflow"
 done
 
 bash scripts/fuzz.sh "${TESMIRAN_FUZZ_SECONDS:-20}"

@@ -2,12 +2,13 @@
 # Builds, tests and packages the Windows program, unattended, on Debian:
 #  1. Qt for Windows: a static qtbase cross-compiled with mingw-w64 from Debian's source package of the host
 #     Qt's version, once per machine (cached outside the work tree; see scripts/lib/windows-qt.sh);
-#  2. the program (one static tesmiran.exe), the core tests and the window tests, built for Windows;
+#  2. the program (one static tesmiran.exe), the core tests and the window tests, built for Windows (by
+#     the presets named "windows"), and the core for Linux to compare with (the preset "core");
 #  3. every test run under Wine in a private prefix, the window tests with Qt's Windows platform plugin on
 #     an Xvfb display (a static Windows Qt has no other platform); then what the core computes on Windows
 #     compared with what it computes on Linux, line by line, for a few hundred thousand inputs;
-#  4. the installer (cpack -G NSIS) and the portable zip (cpack -G ZIP), left in build/windows; the installer
-#     run silently in a fresh prefix, the installed program started until its window shows, then closed,
+#  4. the installer (NSIS) and the portable zip, by the package preset "windows", left in build/windows; the
+#     installer run silently in a fresh prefix, the installed program started until its window shows, then closed,
 #     and the uninstaller run, checking that it removes what the installer put in place.
 # Installs the Debian packages it needs first. Prints a summary; exits non-zero on any failure.
 # Usage: scripts/windows-check.sh [number of inputs to compare, 200000 unless given]
@@ -18,12 +19,13 @@ source scripts/lib/windows-qt.sh
 source scripts/lib/wine.sh
 
 install_missing_packages "${BUILD_PACKAGES[@]}" libgtest-dev googletest qt6-translations-l10n ninja-build \
-    dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine xvfb xauth xdotool locales unzip
+    dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine xvfb xdotool locales unzip
 
 started=$SECONDS
+# Qt's own build, which is no preset's, takes every core; the presets take the number of jobs they name.
 jobs=$(nproc)
 toolchain=cmake/toolchains/mingw-w64-x86_64.cmake
-linux=build/core-linux
+linux=build/core
 windows=build/windows
 logs=$PWD/build/windows-logs
 rm -rf "$logs"
@@ -60,26 +62,18 @@ ensure_windows_qt "$toolchain" "$jobs"
 done_step "Qt for Windows (static, mingw-w64)" "$WINDOWS_QT_PREFIX"
 
 step "Linux build of the core"
-quietly "$logs/linux-configure.log" cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release \
-    -DTESMIRAN_WINDOW=OFF -DTESMIRAN_TESTS=ON -DTESMIRAN_WERROR=ON
-quietly "$logs/linux-build.log" cmake --build "$linux" --parallel "$jobs"
+quietly "$logs/linux-build.log" cmake --workflow --preset core
 done_step "Linux build of the core"
 
 step "Windows build: program, core tests, window tests"
-# Qt's qt-cmake finds the cross-built Qt and the host Qt's tools; it chain-loads the project's toolchain.
-quietly "$logs/windows-configure.log" "$WINDOWS_QT_PREFIX/bin/qt-cmake" -S . -B "$windows" -G Ninja \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DTESMIRAN_TESTS=ON -DTESMIRAN_WERROR=ON \
-    -DTESMIRAN_GTEST_SOURCE_DIR=/usr/src/googletest/googletest
-quietly "$logs/windows-build.log" cmake --build "$windows" --parallel "$jobs"
-# Qt for Windows gathers the executables at the top of the build tree; looked up by name wherever they are.
-windows_executable() {
-    find "$windows" -name "$1.exe" -not -path '*/CMakeFiles/*' | head -n 1 | grep . ||
-        { echo "no $1.exe in $windows" >&2; return 1; }
-}
-program=$(windows_executable tesmiran)
+# Qt's toolchain file (what its qt-cmake passes) finds the cross-built Qt and the host Qt's tools; it
+# chain-loads the project's toolchain.
+export TESMIRAN_WINDOWS_QT_PREFIX=$WINDOWS_QT_PREFIX
+quietly "$logs/windows-configure.log" cmake --preset windows
+quietly "$logs/windows-build.log" cmake --build --preset windows
+program=$windows/bin/tesmiran.exe
 imports=$(x86_64-w64-mingw32-objdump -p "$program" | awk '/DLL Name:/ { print $3 }')
-core_results=$(windows_executable tesmiran_core_results)
+core_results=$windows/bin/tesmiran_core_results.exe
 done_step "Windows build" "tesmiran.exe $(du -h "$program" | cut -f1)"
 
 step "every test under Wine (window tests on Xvfb)"
@@ -94,14 +88,14 @@ for dll in $imports; do
 done
 start_virtual_display "$logs/xvfb-tests.log"
 # The tests are CTest's: the toolchain runs each one through Wine.
-ctest --test-dir "$windows" --output-on-failure --parallel "$jobs" --timeout 900 | tee "$logs/ctest.log"
+ctest --preset windows | tee "$logs/ctest.log"
 tests_line=$(grep -E 'tests passed' "$logs/ctest.log" | tail -n 1)
 stop_virtual_display
 done_step "tests under Wine" "$tests_line; tesmiran.exe loads Windows DLLs only"
 
 step "results on Windows against Linux"
 count=${1:-200000}
-"$linux/tests/tools/tesmiran_core_results" "$count" >"$linux/core_results.txt"
+"$linux/bin/tesmiran_core_results" "$count" >"$linux/core_results.txt"
 wine "$core_results" "$count" | tr -d '\r' >"$windows/core_results.txt"
 lines=$(wc -l <"$linux/core_results.txt")
 if ! cmp -s "$linux/core_results.txt" "$windows/core_results.txt"; then
@@ -113,8 +107,7 @@ done_step "core results, Windows against Linux" "the same $lines results"
 
 step "installer and zip"
 rm -f "$windows"/tesmiran-*-win64.*
-quietly "$logs/cpack-nsis.log" cpack -G NSIS --config "$windows/CPackConfig.cmake" -B "$windows"
-quietly "$logs/cpack-zip.log" cpack -G ZIP --config "$windows/CPackConfig.cmake" -B "$windows"
+quietly "$logs/cpack.log" cpack --preset windows
 installer=$(ls "$windows"/tesmiran-*-win64.exe)
 zip=$(ls "$windows"/tesmiran-*-win64.zip)
 zipped=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||')

@@ -9,15 +9,16 @@ source scripts/lib/packages.sh
 source scripts/lib/worked_example.sh
 source scripts/lib/wine.sh
 
-install_missing_packages wine wine64 fonts-wine xvfb xauth xdotool imagemagick locales
-program=$(find build/windows -name tesmiran.exe -not -path '*/CMakeFiles/*' | head -n 1)
-[ -n "$program" ] || { echo "No build/windows/tesmiran.exe: run scripts/windows-check.sh first" >&2; exit 1; }
+install_missing_packages wine wine64 fonts-wine xvfb xdotool imagemagick locales
+program=build/windows/bin/tesmiran.exe
+[ -f "$program" ] || { echo "No $program: run scripts/windows-check.sh first" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'stop_virtual_display; wineserver --kill 2>/dev/null || true; rm -rf "$work"' EXIT
 new_wine_prefix build/wine-screenshot
-start_virtual_display /dev/null
-env $(turkish_locale_environment build/locale) wine explorer /desktop=Tesmiran,640x420 "$program" >/dev/null 2>&1 &
+start_virtual_display
+turkish_locale build/locale
+env "${TURKISH_LOCALE[@]}" wine explorer /desktop=Tesmiran,640x420 "$program" >/dev/null 2>&1 &
 sleep 1
 timeout 60 xdotool search --sync --name '^Tesmiran' >/dev/null
 sleep 3  # until the window inside the Wine desktop is up and has the keyboard focus

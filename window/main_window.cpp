@@ -22,6 +22,7 @@
 #include "window/error_message.h"
 #include "window/number_texts.h"
 #include "window/one_baseline.h"
+#include "window/program_version.h"
 #include "window/result_label.h"
 #include "window/text_colours.h"
 #include "window/typed_text.h"
@@ -85,7 +86,7 @@ void Form1::SetUpControls() {
     AlignOnOneBaseline({ui_->Label9, ui_->Label10, ui_->Label11});
     FollowPalette();
 
-    ui_->Label13->setText(QStringLiteral("Tesmiran " TESMIRAN_VERSION));
+    ui_->Label13->setText(QLatin1String(kProgramNameAndVersion));
     ui_->Label13->setToolTip(QStringLiteral(
         "Basınçlı hava hattında basınç kaybını 0,1 bar ile sınırlayan en küçük boru iç çapını hesaplar."));
 

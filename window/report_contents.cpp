@@ -9,6 +9,7 @@
 #include "sizing/pipe_sizing.h"
 #include "window/chosen_pipe_texts.h"
 #include "window/number_texts.h"
+#include "window/program_version.h"
 #include "window/typed_text.h"
 
 namespace tesmiran {
@@ -59,7 +60,7 @@ ReportCheckedPipe CheckOfChosenSize(const PipeSizing& sizing) {
 std::optional<ReportContents> ReportOfSizing(const PipeSizing& sizing) {
     if (!ResultsAreOfInputs(sizing)) return std::nullopt;
     ReportContents report;
-    report.Program = QStringLiteral("Tesmiran " TESMIRAN_VERSION);
+    report.Program = QLatin1String(kProgramNameAndVersion);
     report.FreeAirFlow = InputText(sizing.FreeAirFlow, QStringLiteral("m³/dk"));
     report.PipeLength = InputText(sizing.PipeLength, QStringLiteral("m"));
     report.InletPressure = InputText(sizing.InletPressure, QStringLiteral("bar (efektif)"));

@@ -30,7 +30,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
 # program needs) for the Debian package; a session bus, an X display, the accessibility bus and its Python
 # bindings, to hear the window as a screen reader does; poppler's tools, to read the report's PDF back.
 TEST_PACKAGES=(libgtest-dev fonts-dejavu-core qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
-               dbus xvfb xauth at-spi2-core python3-pyatspi poppler-utils)
+               dbus xvfb at-spi2-core python3-pyatspi poppler-utils)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

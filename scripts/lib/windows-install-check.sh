@@ -40,7 +40,8 @@ echo "registered: Tesmiran $version, icon $(registered DisplayIcon)"
 
 # The installed program, in Turkish as its users have it, until its window shows; then asked to close.
 start_virtual_display "$logs/xvfb-install.log"
-env $(turkish_locale_environment "$(dirname "$WINEPREFIX")/locale") wine "$program" >"$logs/program.log" 2>&1 &
+turkish_locale "$(dirname "$WINEPREFIX")/locale"
+env "${TURKISH_LOCALE[@]}" wine "$program" >"$logs/program.log" 2>&1 &
 program_pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tesmiran$' 2>/dev/null | head -n 1) ||
     fail "the installed program showed no window within 60 s"

@@ -1,5 +1,7 @@
-# Private Wine prefixes and a virtual X display for running the Windows program and its tests.
-# Sourced by the Windows scripts in scripts/.
+# Private Wine prefixes and a Turkish locale for running the Windows program and its tests, and the virtual
+# X display they are shown on. Sourced by the Windows scripts in scripts/.
+
+source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 
 # Wine's own chatter off; no offer to install Mono or Gecko, which the program does not use; no menu entries
 # on the Linux desktop for the shortcuts an installer makes.
@@ -23,36 +25,15 @@ new_wine_prefix() {
     wineserver --wait
 }
 
-# start_virtual_display LOG
-# Starts Xvfb on a free display and exports DISPLAY; XVFB_PID is its process, for stop_virtual_display.
-start_virtual_display() {
-    local display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$1" &
-    XVFB_PID=$!
-    local _
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-    [ -s "$display_file" ] || { echo "Xvfb did not start; see $1" >&2; return 1; }
-    export DISPLAY=":$(cat "$display_file")"
-    rm -f "$display_file"
-}
-
-stop_virtual_display() {
-    if [ -n "${XVFB_PID:-}" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=
-    fi
-}
-
+# turkish_locale FOLDER
 # A Turkish locale for Wine (the program's own language: decimal comma, Qt's Turkish texts), compiled
 # into FOLDER with localedef and found through LOCPATH, so that the machine's locales stay as they are.
-# Prints the variables to run a command with.
-turkish_locale_environment() {
+# Sets TURKISH_LOCALE to the variables to run a command with: env "${TURKISH_LOCALE[@]}" COMMAND.
+turkish_locale() {
     local folder=$1
     if [ ! -d "$folder/tr_TR.UTF-8" ]; then
         mkdir -p "$folder"
         localedef -i tr_TR -f UTF-8 "$folder/tr_TR.UTF-8" >/dev/null 2>&1 || [ -d "$folder/tr_TR.UTF-8" ]
     fi
-    echo "LOCPATH=$(realpath "$folder") LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8"
+    TURKISH_LOCALE=("LOCPATH=$(realpath "$folder")" LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8)
 }

@@ -4,7 +4,7 @@
     tests/app/screen_reader_check.py PROGRAM LOCALE
 
 Starts PROGRAM (the tesmiran executable) on the X display and the session bus it is run in (CTest runs it
-under xvfb-run and dbus-run-session), with Qt's accessibility bridge on and the given locale (C.UTF-8 or
+on an Xvfb display in a dbus-run-session), with Qt's accessibility bridge on and the given locale (C.UTF-8 or
 tr_TR.UTF-8), and checks, as Orca would see them:
 - before the first press the two results are there with empty names (not a caption read as a result);
 - the inputs are named by their captions;

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the build tree given and checks that it holds the program, its desktop
-# entry, AppStream data and icons, and depends on the Qt libraries it links.
-#   check_debian_package.sh BUILD_DIR APP_ID
+# Makes the Debian package with the package preset given, run from the source folder, into a scratch
+# folder, and checks that it holds the program, its desktop entry, AppStream data and icons, and depends on
+# the Qt libraries it links.
+#   check_debian_package.sh PACKAGE_PRESET APP_ID
 set -euo pipefail
-build=$1
+preset=$1
 id=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+cpack --preset "$preset" -B "$out" >/dev/null
 package=$(ls "$out"/tesmiran_*.deb)
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
 for expected in ./usr/bin/tesmiran "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
