@@ -78,13 +78,22 @@ QRect ResultLabel::TextArea() const {
 
 void ResultLabel::KeepRoomFor(const QStringList& texts) {
     roomFor_ = texts;
+    widestText_ = QSize();
     updateGeometry();
+}
+
+void ResultLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) widestText_ = QSize();
+    QLabel::changeEvent(event);
 }
 
 QSize ResultLabel::sizeHint() const {
     if (roomFor_.isEmpty()) return QLabel::sizeHint();
-    QSize text;
-    for (const QString& each : roomFor_) text = text.expandedTo(fontMetrics().size(0, each));
+    if (!widestText_.isValid()) {
+        widestText_ = QSize(0, 0);
+        for (const QString& each : roomFor_) widestText_ = widestText_.expandedTo(fontMetrics().size(0, each));
+    }
+    const QSize text = widestText_;
     // The frame's width is part of the contents margins; the indent is kept on both sides, so that the
     // widest text stands as far from the frame at its end as at its start.
     const QMargins frame = contentsMargins();

@@ -50,6 +50,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,6 +62,7 @@ private:
     QString accessibleCaption_;
     QString unitBeside_;
     QStringList roomFor_;
+    mutable QSize widestText_;  // of roomFor_ in the current font; measured when first asked for
 };
 
 }  // namespace tesmiran
