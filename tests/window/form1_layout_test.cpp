@@ -51,7 +51,7 @@ private:
 
 namespace {
 
-// The specified controls, their kind and caption, and the controls of the chosen pipe below them.
+// The controls of the window, their kind and caption, and those of the chosen pipe below them.
 struct Control {
     const char* name;
     const char* kind;
@@ -287,7 +287,8 @@ void Form1LayoutTest::inputRowsReadCaptionFieldUnitOnOneBaseline() {
         QVERIFY2(InWindow(form, field).right() < InWindow(form, unit).left(), unit);
         VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{caption, field, unit}), 0);
     }
-    // The rows in the specified order, the captions, the fields and the units each in a column.
+    // The rows in their order (flow, length, pressure); the captions, the fields and the units each in a
+    // column.
     VERIFY_ABOVE(form, "Text1", "Text2");
     VERIFY_ABOVE(form, "Text2", "Combo2");
     for (const auto& row : rows) {
