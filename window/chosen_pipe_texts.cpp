@@ -1,6 +1,5 @@
 #include "window/chosen_pipe_texts.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include "window/number_texts.h"
@@ -8,26 +7,37 @@
 namespace tesmiran {
 namespace {
 
-const QString kNoPipe = QStringLiteral("Çap 0 olduğundan boru seçilmedi.");
-const QString kNoneLargeEnough = QStringLiteral("Tablodaki en büyük boru yetmez.");
-// Two lines, so that the longest size fits beside the icon.
-const QString kTooFastFor = QStringLiteral("Hız önerilen %1 m/s üzerinde:\nhız için %2 seçin.");
-const QString kTooFastForAny = QStringLiteral("Hız önerilen %1 m/s üzerinde:\ntablodaki en büyük boru da yetmez.");
+const QString kNoPipeForPressure = QStringLiteral("Basınç 0 ya da daha az olduğu için boru seçilmedi.");
+const QString kNoPipeForFlowOrLength = QStringLiteral("Debi ya da uzunluk 0 olduğu için boru seçilmedi.");
+const QString kNoneLargeEnough = QStringLiteral("Çap %1 mm'yi aşıyor: tablodaki en büyük boru yetmez.");
+const QString kTooFastFor =
+    QStringLiteral("Hava hızı önerilen %1 m/s sınırını aşıyor; hızı düşürmek için %2 seçin.");
+const QString kTooFastForAny =
+    QStringLiteral("Hava hızı önerilen %1 m/s sınırını aşıyor; tablodaki en büyük boru da yetmez.");
 
 QString Recommended() { return QString::number(kRecommendedAirVelocity); }
 
+// The bore of the largest size, beyond which no size is enough.
+QString LargestBore() { return DiameterText(StandardPipeSizes.back().UpperBound); }
+
 }  // namespace
 
-ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, const std::string& pipeSizeText) {
+ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, const PipeSizing& sizing) {
     ChosenPipeTexts texts;
     if (!check) {
-        texts.Note = pipeSizeText.empty() ? kNoneLargeEnough : kNoPipe;
+        // The sizing gives no pipe ("0") for a pressure of 0 or less whatever the rest, and otherwise
+        // for a flow or a length of 0; no size at all ("") when the diameter is above the largest.
+        if (!sizing.PipeSizeText.empty()) {
+            texts.Note = sizing.InletPressure <= 0.0f ? kNoPipeForPressure : kNoPipeForFlowOrLength;
+        } else {
+            texts.Note = kNoneLargeEnough.arg(LargestBore());
+        }
         return texts;
     }
-    texts.InnerDiameter = DiameterText(check->InnerDiameter) + QStringLiteral(" mm");
-    texts.PressureLoss = FixedDecimalsText(check->PressureLoss, 3) + QStringLiteral(" bar");
-    texts.OutletPressure = FixedDecimalsText(check->OutletPressure, 2) + QStringLiteral(" bar");
-    texts.AirVelocity = FixedDecimalsText(check->AirVelocity, 1) + QStringLiteral(" m/s");
+    texts.InnerDiameter = {DiameterText(check->InnerDiameter), QStringLiteral("mm")};
+    texts.PressureLoss = {FixedDecimalsText(check->PressureLoss, 3), QStringLiteral("bar")};
+    texts.OutletPressure = {FixedDecimalsText(check->OutletPressure, 2), QStringLiteral("bar")};
+    texts.AirVelocity = {FixedDecimalsText(check->AirVelocity, 1), QStringLiteral("m/s")};
     if (check->VelocityTooHigh) {
         texts.Warning = true;
         texts.Note = check->SizeForVelocity != nullptr
@@ -38,7 +48,8 @@ ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, c
 }
 
 QStringList PossibleChosenPipeNotes() {
-    QStringList notes{kNoPipe, kNoneLargeEnough, kTooFastForAny.arg(Recommended())};
+    QStringList notes{kNoPipeForPressure, kNoPipeForFlowOrLength, kNoneLargeEnough.arg(LargestBore()),
+                      kTooFastForAny.arg(Recommended())};
     for (const StandardPipeSize& size : StandardPipeSizes) {
         notes << kTooFastFor.arg(Recommended(), QString::fromStdString(PipeSizeText(size)));
     }

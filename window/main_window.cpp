@@ -1,9 +1,13 @@
 #include "window/main_window.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,7 +22,7 @@
 #include "sizing/pressure_list.h"
 #include "sizing/sizing_from_texts.h"
 #include "ui_main_window.h"
-#include "window/chosen_pipe_texts.h"
+#include "window/copied_results.h"
 #include "window/error_message.h"
 #include "window/number_texts.h"
 #include "window/one_baseline.h"
@@ -37,8 +41,17 @@ const QString kWidestDiameterShown = QStringLiteral("99999.9");
 const QString kWidestPressureShown = QStringLiteral("9999.999 bar");
 const QString kWidestVelocityShown = QStringLiteral("99999.9 m/s");
 
+const QString kInputsChanged =
+    QStringLiteral("Girdiler değişti: sonuçları güncellemek için Hesapla'ya basın.");
+
 constexpr const char* kUnexpectedError =
     "Beklenmeyen bir hata oluştu; hesaplama yapılamadı. Program çalışmaya devam ediyor.";
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget.setPalette(colours);
+}
 
 void ShowInMessageBox(QWidget& window, const ShownError& error) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tesmiran"), error.Text, QMessageBox::Ok, &window);
@@ -62,6 +75,9 @@ Form1::Form1(QWidget* parent)
     }};
     SetUpControls();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Deliver(&Form1::Command1Click); });
+    for (const InputField& input : inputs_) {
+        connect(input.Edit, &QLineEdit::textChanged, this, &Form1::FollowInputs);
+    }
     Deliver(&Form1::Load);
     // Laid out now, with the pressure list in place, so that the window and the controls in its group
     // boxes (which lay out their own) have their sizes before the window is shown.
@@ -84,7 +100,7 @@ void Form1::SetUpControls() {
     larger.setPointSizeF(larger.pointSizeF() * 1.2);  // the sign stands out from the captions around it
     ui_->Label9->setFont(larger);
     AlignOnOneBaseline({ui_->Label9, ui_->Label10, ui_->Label11});
-    FollowPalette();
+    ui_->Label10->SetUnitShownBeside(ui_->Label11->text());
 
     ui_->Label13->setText(QLatin1String(kProgramNameAndVersion));
     ui_->Label13->setToolTip(QStringLiteral(
@@ -94,11 +110,13 @@ void Form1::SetUpControls() {
     ui_->Combo2->setCompleter(nullptr);
     for (const InputField& input : inputs_) ShowPastedBreaksAsBlanks(*input.Edit);
 
-    // Assistive technology names each figure of the chosen pipe by what it is: "Hava hızı 5,7 m/s".
-    ui_->InnerDiameterValue->SetAccessibleCaption(QStringLiteral("İç çap"));
-    ui_->PressureLossValue->SetAccessibleCaption(QStringLiteral("Basınç kaybı"));
-    ui_->OutletPressureValue->SetAccessibleCaption(QStringLiteral("Çıkış basıncı"));
-    ui_->AirVelocityValue->SetAccessibleCaption(QStringLiteral("Hava hızı"));
+    // Assistive technology names each figure of the chosen pipe by its caption: "Hava Hızı 5,7 m/s".
+    for (const auto& [caption, value] : {std::pair{ui_->InnerDiameterCaption, ui_->InnerDiameterValue},
+                                         std::pair{ui_->PressureLossCaption, ui_->PressureLossValue},
+                                         std::pair{ui_->OutletPressureCaption, ui_->OutletPressureValue},
+                                         std::pair{ui_->AirVelocityCaption, ui_->AirVelocityValue}}) {
+        value->SetAccessibleCaption(CaptionName(caption->text()));
+    }
 
     // The layout keeps room for every text a result can show, before it shows any: every size text and
     // note, and any sensible figure.
@@ -111,21 +129,36 @@ void Form1::SetUpControls() {
     ui_->OutletPressureValue->KeepRoomFor({kWidestPressureShown});
     ui_->AirVelocityValue->KeepRoomFor({kWidestVelocityShown});
     ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes());
+    ui_->InputsChangedNote->KeepRoomFor({kInputsChanged});
+
+    for (ResultLabel* result : {ui_->Label10, ui_->Label7, ui_->InnerDiameterValue, ui_->PressureLossValue,
+                                ui_->OutletPressureValue, ui_->AirVelocityValue, ui_->ChosenPipeNote}) {
+        results_.emplace_back(result, result->accessibleDescription());
+    }
+    FollowPalette();
+
+    // Anywhere in the window, and in the context menu of every result.
+    copyAll_ = new QAction(QStringLiteral("Tümünü Kopyala"), this);
+    copyAll_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    connect(copyAll_, &QAction::triggered, this, &Form1::CopyAll);
+    addAction(copyAll_);
+    for (const auto& [result, description] : results_) result->addAction(copyAll_);
+    ui_->InputsChangedNote->addAction(copyAll_);
 }
 
 void Form1::FollowPalette() {
-    QPalette note = ui_->Label12->palette();
-    note.setColor(QPalette::WindowText, NoteColour(palette()));
-    ui_->Label12->setPalette(note);
-    ShowChosenPipeNoteAsWarning(chosenPipeWarning_);
+    SetTextColour(*ui_->Label12, NoteColour(palette()));
+    ShowResultColours();
 }
 
-void Form1::ShowChosenPipeNoteAsWarning(bool warning) {
-    chosenPipeWarning_ = warning;
-    QPalette colours = ui_->ChosenPipeNote->palette();
-    colours.setColor(QPalette::WindowText, warning ? WarningColour(palette()) : palette().color(QPalette::WindowText));
-    ui_->ChosenPipeNote->setPalette(colours);
-    ui_->ChosenPipeIcon->ShowWarning(warning);
+void Form1::ShowResultColours() {
+    const bool warning = shown_ && shown_->ChosenPipe.Warning;
+    for (const auto& [result, description] : results_) {
+        QColor colour = palette().color(QPalette::WindowText);
+        if (warning && result == ui_->ChosenPipeNote) colour = WarningColour(palette());
+        if (outOfDate_) colour = OutOfDateColour(palette());
+        SetTextColour(*result, colour);
+    }
 }
 
 void Form1::Load() {
@@ -139,19 +172,21 @@ void Form1::Load() {
 
 void Form1::Command1Click() {
     ComputePipeSize();
-    // Both texts are made before either label changes, so that a failure leaves both as they were.
-    const QString diameter = DiameterText(sizing_.InnerDiameter);
-    const QString size = QString::fromStdString(sizing_.PipeSizeText);
-    const ChosenPipeTexts chosenPipe = TextsOfChosenPipe(CheckChosenPipe(sizing_), sizing_.PipeSizeText);
-    ui_->Label10->setText(diameter);
-    ui_->Label7->setText(size);
-    ui_->InnerDiameterValue->setText(chosenPipe.InnerDiameter);
-    ui_->PressureLossValue->setText(chosenPipe.PressureLoss);
-    ui_->OutletPressureValue->setText(chosenPipe.OutletPressure);
-    ui_->AirVelocityValue->setText(chosenPipe.AirVelocity);
-    ui_->ChosenPipeNote->setText(chosenPipe.Note);
-    ShowChosenPipeNoteAsWarning(chosenPipe.Warning);
-    AnnounceResults(diameter, size);
+    // Every text is made before any label changes, so that a failure leaves them all as they were.
+    ShownResults shown{DiameterText(sizing_.InnerDiameter), QString::fromStdString(sizing_.PipeSizeText),
+                       TextsOfChosenPipe(CheckChosenPipe(sizing_), sizing_), InputTexts()};
+    ui_->Label10->setText(shown.Diameter);
+    ui_->Label7->setText(shown.Size);
+    ui_->InnerDiameterValue->setText(shown.ChosenPipe.InnerDiameter.Text());
+    ui_->PressureLossValue->setText(shown.ChosenPipe.PressureLoss.Text());
+    ui_->OutletPressureValue->setText(shown.ChosenPipe.OutletPressure.Text());
+    ui_->AirVelocityValue->setText(shown.ChosenPipe.AirVelocity.Text());
+    ui_->ChosenPipeNote->setText(shown.ChosenPipe.Note);
+    ui_->ChosenPipeIcon->ShowWarning(shown.ChosenPipe.Warning);
+    shown_ = std::move(shown);
+    FollowInputs();
+    ShowResultColours();
+    AnnounceResults();
 }
 
 void Form1::ComputePipeSize() {
@@ -160,12 +195,53 @@ void Form1::ComputePipeSize() {
                   inputs_[2].Edit->text().toStdString());
 }
 
-void Form1::AnnounceResults(const QString& diameter, const QString& size) {
+void Form1::AnnounceResults() {
     // A screen reader speaks what changes about the control that has the focus, and after a press that is
     // the button: its description carries the new results, and changing it tells the screen reader.
-    const QString spokenSize = size.isEmpty() ? QStringLiteral("tablodaki en büyük boru yetmez") : size;
-    ui_->Command1->setAccessibleDescription(
-        QStringLiteral("Sonuç: d = %1 mm, standart boru ölçüsü %2").arg(diameter, spokenSize));
+    const QString spokenSize =
+        shown_->Size.isEmpty() ? QStringLiteral("tablodaki en büyük boru yetmez") : shown_->Size;
+    QString spoken =
+        QStringLiteral("Sonuç: d = %1 mm, standart boru ölçüsü %2").arg(shown_->Diameter, spokenSize);
+    if (shown_->ChosenPipe.Warning) spoken += QStringLiteral(". ") + shown_->ChosenPipe.Note;
+    ui_->Command1->setAccessibleDescription(spoken);
+}
+
+std::array<QString, 3> Form1::InputTexts() const {
+    return {inputs_[0].Edit->text(), inputs_[1].Edit->text(), inputs_[2].Edit->text()};
+}
+
+void Form1::FollowInputs() {
+    const bool outOfDate = shown_ && shown_->FromInputs != InputTexts();
+    if (outOfDate == outOfDate_) return;
+    outOfDate_ = outOfDate;
+    ui_->InputsChangedNote->setText(outOfDate ? kInputsChanged : QString());
+    for (const auto& [result, description] : results_) {
+        result->setAccessibleDescription(outOfDate ? description + QStringLiteral(". ") + kInputsChanged
+                                                   : description);
+    }
+    ShowResultColours();
+}
+
+void Form1::CopyAll() {
+    const ShownResults shown = shown_.value_or(ShownResults{});  // empty results before the first press
+    QList<CopiedFigure> figures;
+    const std::array<const QLabel*, 3> units{ui_->Label5, ui_->Label6, ui_->Label8};
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        figures << CopiedFigure{inputs_[i].Name, inputs_[i].Edit->text(), units[i]->text()};
+    }
+    figures << CopiedFigure{ui_->Frame1->title(), shown.Diameter, ui_->Label11->text()}
+            << CopiedFigure{CaptionName(ui_->Label3->text()), shown.Size, {}};
+    for (const auto& [caption, figure] :
+         {std::pair{ui_->InnerDiameterCaption, &shown.ChosenPipe.InnerDiameter},
+          std::pair{ui_->PressureLossCaption, &shown.ChosenPipe.PressureLoss},
+          std::pair{ui_->OutletPressureCaption, &shown.ChosenPipe.OutletPressure},
+          std::pair{ui_->AirVelocityCaption, &shown.ChosenPipe.AirVelocity}}) {
+        figures << CopiedFigure{CaptionName(caption->text()), figure->Value, figure->Unit};
+    }
+    QStringList notes;
+    if (!shown.ChosenPipe.Note.isEmpty()) notes << shown.ChosenPipe.Note;
+    if (outOfDate_) notes << kInputsChanged;
+    QGuiApplication::clipboard()->setText(CopiedText(figures, notes));
 }
 
 void Form1::Deliver(void (Form1::*handler)()) noexcept {

@@ -9,11 +9,16 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "runtime/runtime_error.h"
 #include "sizing/input_error.h"
 #include "sizing/pipe_sizing.h"
+#include "window/chosen_pipe_texts.h"
 
+class QAction;
 class QLineEdit;
 
 namespace Ui {
@@ -27,6 +32,8 @@ struct ShownError {
     int Number = 0;
     QString Text;
 };
+
+class ResultLabel;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -61,6 +68,14 @@ private:
     void Command1Click();
     void ComputePipeSize();
 
+    // What the window shows after a press, and the texts of the inputs it was computed from.
+    struct ShownResults {
+        QString Diameter;
+        QString Size;
+        ChosenPipeTexts ChosenPipe;
+        std::array<QString, 3> FromInputs;
+    };
+
     // Runs an event's handler; an error that leaves it is taken over here and shown, so that no exception
     // reaches Qt's event loop and the program goes on.
     void Deliver(void (Form1::*handler)()) noexcept;
@@ -68,15 +83,26 @@ private:
 
     void SetUpControls();
     void FollowPalette();
-    void ShowChosenPipeNoteAsWarning(bool warning);
-    void AnnounceResults(const QString& diameter, const QString& size);
+    void ShowResultColours();
+    void AnnounceResults();
+
+    // The results are out of date while the text of any input differs from the texts they came from.
+    std::array<QString, 3> InputTexts() const;
+    void FollowInputs();
+
+    // "Tümünü Kopyala": the inputs and the results as lines of tab-separated caption, value and unit.
+    void CopyAll();
 
     std::unique_ptr<Ui::Form1> ui_;
     // In the order SizeFromTexts reads them: flow, length, pressure.
     std::array<InputField, 3> inputs_;
     PipeSizing sizing_;
     ErrorPresenter presentError_;
-    bool chosenPipeWarning_ = false;  // whether the note under the chosen pipe is a warning
+    std::optional<ShownResults> shown_;  // none before the first press
+    bool outOfDate_ = false;
+    QAction* copyAll_ = nullptr;
+    // The labels that show results, each with what it shows (its accessible description as designed).
+    std::vector<std::pair<ResultLabel*, QString>> results_;
 };
 
 }  // namespace tesmiran

@@ -36,14 +36,14 @@ bool ResultsAreOfInputs(const PipeSizing& sizing) {
 
 ReportCheckedPipe CheckOfChosenSize(const PipeSizing& sizing) {
     const std::optional<ChosenPipeCheck> check = CheckChosenPipe(sizing);
-    const ChosenPipeTexts texts = TextsOfChosenPipe(check, sizing.PipeSizeText);
+    const ChosenPipeTexts texts = TextsOfChosenPipe(check, sizing);
     ReportCheckedPipe pipe;
     if (check) pipe.Name = QString::fromStdString(PipeSizeText(*check->Pipe));
     pipe.Kind = CheckedPipeKind::ChosenSize;
-    pipe.InnerDiameter = texts.InnerDiameter;
-    pipe.PressureLoss = texts.PressureLoss;
-    pipe.OutletPressure = texts.OutletPressure;
-    pipe.AirVelocity = texts.AirVelocity;
+    pipe.InnerDiameter = texts.InnerDiameter.Text();
+    pipe.PressureLoss = texts.PressureLoss.Text();
+    pipe.OutletPressure = texts.OutletPressure.Text();
+    pipe.AirVelocity = texts.AirVelocity.Text();
     // The window breaks a note into lines to fit beside its icon; the page sets it as one sentence.
     QString note = texts.Note;
     ReplaceBreaksWithBlanks(note);

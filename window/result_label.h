@@ -12,7 +12,8 @@ namespace tesmiran {
 // result has an empty name (a plain label would take its group box's title instead, and a screen reader
 // would read a caption as if it were the result). When the text is wider than the label, it shows the
 // text shortened with an ellipsis, and whole as a tooltip, rather than cutting digits off silently.
-// Its text is selectable with the mouse and copied with Ctrl+C or its context menu.
+// Its text is selectable with the mouse (a double-click takes a whole figure, "60,8" rather than "8") and
+// copied with Ctrl+C or its context menu: the selected part, or the whole result when nothing is selected.
 class ResultLabel : public QLabel {
     Q_OBJECT
 
@@ -34,21 +35,34 @@ public:
     void SetAccessibleCaption(const QString& caption);
     QString AccessibleName() const;
 
-    // The context menu, with Qt's own texts ("Kopyala", "Tümünü Seç" in Turkish): Copy takes the selected
-    // part, or the whole result when nothing is selected. (A selectable plain-text label has no menu of
-    // its own in Qt 6.4.)
+    // The unit the window shows beside the result ("mm" beside the diameter), which a copy of the whole
+    // result takes along: "60,8 mm".
+    void SetUnitShownBeside(const QString& unit);
+    // The whole result as it is copied: its text, and the unit beside it; empty for an empty result.
+    QString WholeResult() const;
+    // Puts the selected part, or the whole result when nothing is selected, on the clipboard.
+    void Copy() const;
+
+    // The context menu, with Qt's own texts ("Kopyala", "Tümünü Seç" in Turkish), then the label's own
+    // actions (the window's "Tümünü Kopyala"). (A selectable plain-text label has no menu of its own in
+    // Qt 6.4.)
     std::unique_ptr<QMenu> CreateContextMenu();
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QRect TextArea() const;  // where the text is laid out
 
     QString accessibleCaption_;
+    QString unitBeside_;
     QStringList roomFor_;
+    mutable QSize widestText_;  // of roomFor_ in the current font; measured when first asked for
 };
 
 }  // namespace tesmiran

@@ -15,6 +15,11 @@ namespace tesmiran {
 // (7.6:1 on a dark Fusion window, 9:1 for the dark grey on a light one).
 QColor NoteColour(const QPalette& palette);
 
+// Results that no longer match the inputs: the palette's placeholder text colour (as it shows over the
+// window), moved towards the window's text as far as it takes to stand out from the window by 4.5:1, the
+// least contrast for body text, where the palette's own is paler.
+QColor OutOfDateColour(const QPalette& palette);
+
 // A warning: orange, as dark as it must be on a light window (6:1 on Fusion's) and as light on a dark
 // one (7:1 on a dark Fusion window).
 QColor WarningColour(const QPalette& palette);

@@ -1,16 +1,39 @@
 #include "window/warning_icon.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QIcon>
 #include <QStyle>
 
-namespace tesmiran {
+#include "window/accessible_interface.h"
 
-WarningIcon::WarningIcon(QWidget* parent) : QLabel(parent) {}
+namespace tesmiran {
+namespace {
+
+class AccessibleWarningIcon : public QAccessibleWidget {
+public:
+    explicit AccessibleWarningIcon(QWidget* icon) : QAccessibleWidget(icon, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        return static_cast<const WarningIcon*>(widget())->ShowsWarning() ? QStringLiteral("Uyarı")
+                                                                         : QString();
+    }
+};
+
+}  // namespace
+
+WarningIcon::WarningIcon(QWidget* parent) : QLabel(parent) {
+    UseAccessibleInterface<WarningIcon, AccessibleWarningIcon>();
+}
 
 void WarningIcon::ShowWarning(bool shown) {
+    if (shown == shown_) return;
     shown_ = shown;
     UpdatePixmap();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 QSize WarningIcon::sizeHint() const {
@@ -34,7 +57,8 @@ void WarningIcon::UpdatePixmap() {
         setPixmap(QPixmap());
         return;
     }
-    setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
+    setPixmap(style()
+                  ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
                   .pixmap(sizeHint(), devicePixelRatioF()));
 }
 

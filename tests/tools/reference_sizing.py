@@ -95,6 +95,7 @@ CASES = [
     ("10", "100", "7.5", ","),  # a typed pressure between the list's items
     ("10", "100", "16", "."),
     ("1e30", "1e30", "7", "."),  # a diameter far too wide for its label
+    ("10", "5", "7", ","),  # the short line of the chosen pipe's warning
 ]
 
 

@@ -4,6 +4,7 @@
 // has not: it is checked from outside, over AT-SPI, by tests/app/screen_reader_check.py.)
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QtTest>
 
 #include "recorded_form.h"
@@ -17,6 +18,10 @@ private slots:
     void inputsAreNamedByTheirCaptions();
     void resultsAreNamedByWhatTheyShow();
     void aPressTellsTheFocusedButtonTheResults();
+    void theAnnouncementOfAPressIncludesTheWarning();
+    void theWarningIconIsNamedOnlyWhileItShows();
+    void noControlBorrowsTheTitleOfItsGroupBox_data();
+    void noControlBorrowsTheTitleOfItsGroupBox();
 };
 
 namespace {
@@ -71,6 +76,67 @@ void Form1AccessibilityTest::aPressTellsTheFocusedButtonTheResults() {
     window.Press();
     QCOMPARE(QAccessible::queryAccessibleInterface(window.Button())->text(QAccessible::Description), description);
     QLocale::setDefault(QLocale::c());
+}
+
+void Form1AccessibilityTest::theAnnouncementOfAPressIncludesTheWarning() {
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    RecordedForm window;
+    window.Enter(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"));
+    window.Press();
+    const QString description = QAccessible::queryAccessibleInterface(window.Button())->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("33,4 mm")) &&
+                 description.contains(QStringLiteral(
+                     "Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 2 1/2\" (DN 65) seçin.")),
+             qPrintable(description));
+    // Without a warning there is none to tell.
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QVERIFY(!QAccessible::queryAccessibleInterface(window.Button())
+                 ->text(QAccessible::Description)
+                 .contains(QStringLiteral("Hava hızı")));
+    QLocale::setDefault(QLocale::c());
+}
+
+void Form1AccessibilityTest::theWarningIconIsNamedOnlyWhileItShows() {
+    RecordedForm window;
+    window.form.show();
+    QWidget* icon = window.Label("ChosenPipeIcon");
+    QCOMPARE(NameOf(icon), QString());
+    window.Enter(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"));
+    window.Press();
+    QCOMPARE(NameOf(icon), QStringLiteral("Uyarı"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(icon)->role(), QAccessible::Graphic);
+    window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
+    window.Press();
+    QCOMPARE(NameOf(icon), QString());
+}
+
+void Form1AccessibilityTest::noControlBorrowsTheTitleOfItsGroupBox_data() {
+    QTest::addColumn<QString>("flow");  // before a press when empty
+    QTest::newRow("before a press") << "";
+    QTest::newRow("after a press with every figure") << "10";
+    QTest::newRow("after a press without a pipe") << "0";
+}
+
+void Form1AccessibilityTest::noControlBorrowsTheTitleOfItsGroupBox() {
+    QFETCH(QString, flow);
+    RecordedForm window;
+    window.form.show();
+    if (!flow.isEmpty()) {
+        window.Enter(flow, QStringLiteral("100"), QStringLiteral("7"));
+        window.Press();
+        window.Text("Text1")->setText(QStringLiteral("20"));  // the line on changed inputs shows too
+    }
+    for (auto* box : window.form.findChildren<QGroupBox*>()) {
+        for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString name = NameOf(control);
+            QVERIFY2(name != box->title(), qPrintable(control->objectName()));
+            // A label is named by what it shows and nothing else (a result by its caption too).
+            if (auto* label = qobject_cast<QLabel*>(control); label != nullptr && label->text().isEmpty()) {
+                QVERIFY2(name.isEmpty() || name == QStringLiteral("Uyarı"), qPrintable(control->objectName()));
+            }
+        }
+    }
 }
 
 }  // namespace tesmiran

@@ -57,15 +57,28 @@ void Form1ChosenPipeTest::pressShowsWhatTheChosenPipeDoes_data() {
     QTest::newRow("short line: too fast, a larger size helps")
         << kTurkish << "10" << "5" << "7"
         << QStringList{"35,9 mm", "0,070 bar", "6,93 bar", "20,8 m/s",
-                       "Hız önerilen 6 m/s üzerinde:\nhız için 2 1/2\" (DN 65) seçin."};
+                       "Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 2 1/2\" (DN 65) seçin."};
     QTest::newRow("too fast for every size")
         << c << "100" << "10" << "7"
         << QStringList{"105.3 mm", "0.045 bar", "6.95 bar", "24.2 m/s",
-                       "Hız önerilen 6 m/s üzerinde:\ntablodaki en büyük boru da yetmez."};
-    QTest::newRow("no pipe: pressure 0") << kTurkish << "10" << "100" << "0"
-                                         << QStringList{"", "", "", "", "Çap 0 olduğundan boru seçilmedi."};
-    QTest::newRow("above the largest size") << c << "100" << "1000" << "3"
-                                            << QStringList{"", "", "", "", "Tablodaki en büyük boru yetmez."};
+                       "Hava hızı önerilen 6 m/s sınırını aşıyor; tablodaki en büyük boru da yetmez."};
+    QTest::newRow("an inlet below the loss: a negative outlet")
+        << kTurkish << "3" << "10" << "0,05"
+        << QStringList{"68,8 mm", "0,081 bar", "-0,03 bar", "12,8 m/s",
+                       "Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 4\" (DN 100) seçin."};
+    // Why no pipe is shown, by the cause.
+    const auto noPipe = [](const char* note) { return QStringList{"", "", "", "", QString::fromUtf8(note)}; };
+    const char* forPressure = "Basınç 0 ya da daha az olduğu için boru seçilmedi.";
+    const char* forFlowOrLength = "Debi ya da uzunluk 0 olduğu için boru seçilmedi.";
+    QTest::newRow("no pipe: pressure 0") << kTurkish << "10" << "100" << "0" << noPipe(forPressure);
+    QTest::newRow("no pipe: a negative pressure, whatever the rest")
+        << c << "-5" << "100" << "-3" << noPipe(forPressure);
+    QTest::newRow("no pipe: flow 0") << c << "0" << "100" << "7" << noPipe(forFlowOrLength);
+    QTest::newRow("no pipe: length 0") << kTurkish << "10" << "0" << "7" << noPipe(forFlowOrLength);
+    QTest::newRow("above the largest size")
+        << c << "100" << "1000" << "3" << noPipe("Çap 155.4 mm'yi aşıyor: tablodaki en büyük boru yetmez.");
+    QTest::newRow("above the largest size in Turkish")
+        << kTurkish << "100" << "1000" << "3" << noPipe("Çap 155,4 mm'yi aşıyor: tablodaki en büyük boru yetmez.");
 }
 
 void Form1ChosenPipeTest::pressShowsWhatTheChosenPipeDoes() {
@@ -122,10 +135,10 @@ void Form1ChosenPipeTest::figuresAreNamedByTheirCaptions() {
     QCOMPARE(name("AirVelocityValue"), QString());  // an empty figure has an empty name
     window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
     window.Press();
-    QCOMPARE(name("InnerDiameterValue"), QStringLiteral("İç çap 68,8 mm"));
-    QCOMPARE(name("PressureLossValue"), QStringLiteral("Basınç kaybı 0,054 bar"));
-    QCOMPARE(name("OutletPressureValue"), QStringLiteral("Çıkış basıncı 6,95 bar"));
-    QCOMPARE(name("AirVelocityValue"), QStringLiteral("Hava hızı 5,7 m/s"));
+    QCOMPARE(name("InnerDiameterValue"), QStringLiteral("İç Çap 68,8 mm"));
+    QCOMPARE(name("PressureLossValue"), QStringLiteral("Basınç Kaybı 0,054 bar"));
+    QCOMPARE(name("OutletPressureValue"), QStringLiteral("Çıkış Basıncı 6,95 bar"));
+    QCOMPARE(name("AirVelocityValue"), QStringLiteral("Hava Hızı 5,7 m/s"));
 }
 
 void Form1ChosenPipeTest::theWidestNotesAndFiguresFit() {

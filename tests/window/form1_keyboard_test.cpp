@@ -1,9 +1,10 @@
 // The window from the keyboard: which keys press "Hesapla", the access keys, and copying the results.
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLibraryInfo>
-#include <QMenu>
 #include <QLocale>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -17,6 +18,8 @@ class Form1KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
     void keyOnTheFocusedButton_data();
     void keyOnTheFocusedButton();
     void returnEnterAndEscapeInAnInputPressNothing();
@@ -24,7 +27,30 @@ private slots:
     void accessKeysReachTheInputsAndTheButton();
     void resultsCanBeSelectedAndCopiedButAreNotInTheTabOrder();
     void resultsOfferACopyMenu();
+    void aDoubleClickSelectsTheWholeFigure_data();
+    void aDoubleClickSelectsTheWholeFigure();
+    void ctrlCWithNothingSelectedCopiesTheWholeResult_data();
+    void ctrlCWithNothingSelectedCopiesTheWholeResult();
+    void copyAllPutsInputsAndResultsOnTheClipboard_data();
+    void copyAllPutsInputsAndResultsOnTheClipboard();
 };
+
+namespace {
+
+const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
+
+// Where character `index` of a label's text stands, by QLabel's documented layout of a left-aligned text:
+// after the margin and, in a framed label that sets no indent, half an "x" more.
+QPoint CharacterCentre(const QLabel* label, int index) {
+    const QFontMetrics metrics = label->fontMetrics();
+    const int indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 - label->margin() : 0;
+    const QString text = label->text();
+    const int x = label->contentsRect().left() + label->margin() + indent +
+                  metrics.horizontalAdvance(text.left(index)) + metrics.horizontalAdvance(text.at(index)) / 2;
+    return {x, label->contentsRect().center().y()};
+}
+
+}  // namespace
 
 void Form1KeyboardTest::keyOnTheFocusedButton_data() {
     QTest::addColumn<int>("key");
@@ -140,17 +166,20 @@ void Form1KeyboardTest::resultsOfferACopyMenu() {
     RecordedForm window;
     auto* result = qobject_cast<ResultLabel*>(window.Label("Label7"));
     QVERIFY(result != nullptr);
-    // Before the first press there is nothing to copy or select.
+    // Before the first press there is nothing to copy or select; the inputs can be copied all the same.
     const std::unique_ptr<QMenu> empty = result->CreateContextMenu();
-    QCOMPARE(empty->actions().size(), 2);
+    QCOMPARE(empty->actions().size(), 4);
     QVERIFY(!empty->actions()[0]->isEnabled());
     QVERIFY(!empty->actions()[1]->isEnabled());
+    QVERIFY(empty->actions()[2]->isSeparator());
+    QCOMPARE(empty->actions()[3]->text(), QStringLiteral("Tümünü Kopyala"));
+    QCOMPARE(empty->actions()[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QVERIFY(empty->actions()[3]->isEnabled());
 
     window.Enter(QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("7"));
     window.Press();
     const std::unique_ptr<QMenu> menu = result->CreateContextMenu();
     QVERIFY(menu->actions()[0]->isEnabled());
-    QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&Copy"));  // Qt's text, translated where Qt's are
     QApplication::clipboard()->clear();
     menu->actions()[0]->trigger();  // nothing selected: the whole result
@@ -169,6 +198,138 @@ void Form1KeyboardTest::resultsOfferACopyMenu() {
                               result->CreateContextMenu()->actions()[1]->text()};
     QApplication::removeTranslator(&qtTexts);
     QCOMPARE(turkish, (QStringList{QStringLiteral("&Kopyala"), QStringLiteral("Tümünü Seç")}));
+}
+
+void Form1KeyboardTest::aDoubleClickSelectsTheWholeFigure_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("character");  // the one double-clicked
+    QTest::addColumn<QString>("selected");
+    const QStringList worked{"10", "100", "7"};
+    // Figures from tests/tools/reference_sizing.py and reference_chosen_pipe.py, in Turkish.
+    QTest::newRow("the diameter, on its last digit") << worked << "Label10" << 3 << "60,8";
+    QTest::newRow("the diameter, on its first digit") << worked << "Label10" << 0 << "60,8";
+    QTest::newRow("the chosen bore, on its first digit") << QStringList{"10", "5", "7"} << "InnerDiameterValue" << 0
+                                                         << "35,9";
+    QTest::newRow("the loss, after the separator") << worked << "PressureLossValue" << 4 << "0,054";
+    QTest::newRow("a negative outlet, sign and all") << QStringList{"3", "10", "0,05"} << "OutletPressureValue" << 3
+                                                     << "-0,03";
+    QTest::newRow("a unit is a word") << worked << "InnerDiameterValue" << 5 << "mm";
+    QTest::newRow("a fraction of an inch") << worked << "Label7" << 4 << "1/2";
+    QTest::newRow("the nominal diameter") << worked << "Label7" << 12 << "65";
+}
+
+void Form1KeyboardTest::aDoubleClickSelectsTheWholeFigure() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, result);
+    QFETCH(int, character);
+    QFETCH(QString, selected);
+    QLocale::setDefault(kTurkish);
+    RecordedForm window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Enter(inputs[0], inputs[1], inputs[2]);
+    window.Press();
+    QLabel* label = window.Label(result.toLatin1().constData());
+    QTest::mouseDClick(label, Qt::LeftButton, {}, CharacterCentre(label, character));
+    QCOMPARE(label->selectedText(), selected);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), selected);  // a selection is copied as it is
+}
+
+void Form1KeyboardTest::ctrlCWithNothingSelectedCopiesTheWholeResult_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("the diameter, with the unit beside it") << "100" << "Label10" << "60,8 mm";
+    QTest::newRow("the size") << "100" << "Label7" << "2 1/2\" (DN 65)";
+    QTest::newRow("a figure of the chosen pipe") << "100" << "AirVelocityValue" << "5,7 m/s";
+    QTest::newRow("the warning")
+        << "5" << "ChosenPipeNote"
+        << "Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 2 1/2\" (DN 65) seçin.";
+}
+
+void Form1KeyboardTest::ctrlCWithNothingSelectedCopiesTheWholeResult() {
+    QFETCH(QString, length);
+    QFETCH(QString, result);
+    QFETCH(QString, copied);
+    QLocale::setDefault(kTurkish);
+    RecordedForm window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Enter(QStringLiteral("10"), length, QStringLiteral("7"));
+    window.Press();
+    auto* label = qobject_cast<ResultLabel*>(window.Label(result.toLatin1().constData()));
+    QTest::mouseClick(label, Qt::LeftButton, {}, CharacterCentre(label, 0));  // the focus, no selection
+    QCOMPARE(QApplication::focusWidget(), label);
+    QVERIFY(!label->hasSelectedText());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    QApplication::clipboard()->clear();
+    label->CreateContextMenu()->actions()[0]->trigger();  // "Kopyala" copies the same
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void Form1KeyboardTest::copyAllPutsInputsAndResultsOnTheClipboard_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("editedLength");  // typed after the press, when not empty
+    QTest::addColumn<QString>("from");          // where "Tümünü Kopyala" is asked for
+    QTest::addColumn<QString>("copied");
+    // Results from tests/tools/reference_sizing.py and reference_chosen_pipe.py, in Turkish.
+    const QString current = QStringLiteral(
+        "Serbest Hava Debisi\t10\tm3/dk\n"
+        "Efektif Boru Uzunluğu\t100\tm\n"
+        "Giriş Basıncı\t7\tbar (efektif)\n"
+        "Boru İç Çapı (En Az)\t60,8\tmm\n"
+        "Seçilecek Standard Boru Ölçüsü >=\t2 1/2\" (DN 65)\t\n"
+        "İç Çap\t68,8\tmm\n"
+        "Basınç Kaybı\t0,054\tbar\n"
+        "Çıkış Basıncı\t6,95\tbar\n"
+        "Hava Hızı\t5,7\tm/s\n");
+    QTest::newRow("Ctrl+Shift+C in a field") << "100" << "" << "Text1" << current;
+    QTest::newRow("Ctrl+Shift+C on the button") << "100" << "" << "Command1" << current;
+    QTest::newRow("the context menu of a result") << "100" << "" << "menu of PressureLossValue" << current;
+    QTest::newRow("out of date, with a warning")
+        << "5" << "50" << "Text2"
+        << QStringLiteral("Serbest Hava Debisi\t10\tm3/dk\n"
+                          "Efektif Boru Uzunluğu\t50\tm\n"
+                          "Giriş Basıncı\t7\tbar (efektif)\n"
+                          "Boru İç Çapı (En Az)\t33,4\tmm\n"
+                          "Seçilecek Standard Boru Ölçüsü >=\t1 1/4\" (DN 32)\t\n"
+                          "İç Çap\t35,9\tmm\n"
+                          "Basınç Kaybı\t0,070\tbar\n"
+                          "Çıkış Basıncı\t6,93\tbar\n"
+                          "Hava Hızı\t20,8\tm/s\n"
+                          "Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 2 1/2\" (DN 65) seçin.\n"
+                          "Girdiler değişti: sonuçları güncellemek için Hesapla'ya basın.\n");
+}
+
+void Form1KeyboardTest::copyAllPutsInputsAndResultsOnTheClipboard() {
+    QFETCH(QString, length);
+    QFETCH(QString, editedLength);
+    QFETCH(QString, from);
+    QFETCH(QString, copied);
+    QLocale::setDefault(kTurkish);
+    RecordedForm window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.Enter(QStringLiteral("10"), length, QStringLiteral("7"));
+    window.Press();
+    if (!editedLength.isEmpty()) window.Text("Text2")->setText(editedLength);
+    QApplication::clipboard()->clear();
+    const QString menuOf = QStringLiteral("menu of ");
+    if (from.startsWith(menuOf)) {
+        const QByteArray name = from.mid(menuOf.size()).toLatin1();
+        auto* result = qobject_cast<ResultLabel*>(window.Label(name.constData()));
+        result->CreateContextMenu()->actions().last()->trigger();
+    } else {
+        QWidget* focused = window.form.findChild<QWidget*>(from);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(QApplication::clipboard()->text(), copied);
 }
 
 }  // namespace tesmiran

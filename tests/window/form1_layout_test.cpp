@@ -51,7 +51,7 @@ private:
 
 namespace {
 
-// The specified controls, their kind and caption, and the controls of the chosen pipe below them.
+// The controls of the window, their kind and caption, and those of the chosen pipe below them.
 struct Control {
     const char* name;
     const char* kind;
@@ -80,13 +80,13 @@ const Control kControls[] = {
     {"Label13", "QLabel", nullptr, "Form1"},  // credit line: tested on its own
     {"ChosenPipeFrame", "QGroupBox", "Seçilen Boruda", "Form1"},
     {"InputsChangedNote", "QLabel", "", "ChosenPipeFrame"},
-    {"InnerDiameterCaption", "QLabel", "İç çap:", "ChosenPipeFrame"},
+    {"InnerDiameterCaption", "QLabel", "İç Çap :", "ChosenPipeFrame"},
     {"InnerDiameterValue", "QLabel", "", "ChosenPipeFrame"},
-    {"PressureLossCaption", "QLabel", "Basınç kaybı:", "ChosenPipeFrame"},
+    {"PressureLossCaption", "QLabel", "Basınç Kaybı :", "ChosenPipeFrame"},
     {"PressureLossValue", "QLabel", "", "ChosenPipeFrame"},
-    {"OutletPressureCaption", "QLabel", "Çıkış basıncı:", "ChosenPipeFrame"},
+    {"OutletPressureCaption", "QLabel", "Çıkış Basıncı :", "ChosenPipeFrame"},
     {"OutletPressureValue", "QLabel", "", "ChosenPipeFrame"},
-    {"AirVelocityCaption", "QLabel", "Hava hızı:", "ChosenPipeFrame"},
+    {"AirVelocityCaption", "QLabel", "Hava Hızı :", "ChosenPipeFrame"},
     {"AirVelocityValue", "QLabel", "", "ChosenPipeFrame"},
     {"ChosenPipeIcon", "QLabel", "", "ChosenPipeFrame"},
     {"ChosenPipeNote", "QLabel", "", "ChosenPipeFrame"},
@@ -206,7 +206,9 @@ struct ShownWindow {
         }
         const QImage image = window.form.grab().toImage();
         QList<int> baselines;
-        for (const char* name : controls) baselines << Baseline(image, TextAreaInWindow(window.form, Find(window.form, name)));
+        for (const char* name : controls) {
+            baselines << Baseline(image, TextAreaInWindow(window.form, Find(window.form, name)));
+        }
         return baselines;
     }
 
@@ -221,7 +223,9 @@ bool OnOneBaseline(const QList<int>& baselines, int tolerance = 0) {
 
 QString Described(const QList<const char*>& controls, const QList<int>& baselines) {
     QStringList parts;
-    for (qsizetype i = 0; i < controls.size(); ++i) parts << QStringLiteral("%1 %2").arg(QLatin1String(controls[i])).arg(baselines[i]);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        parts << QStringLiteral("%1 %2").arg(QLatin1String(controls[i])).arg(baselines[i]);
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -283,7 +287,8 @@ void Form1LayoutTest::inputRowsReadCaptionFieldUnitOnOneBaseline() {
         QVERIFY2(InWindow(form, field).right() < InWindow(form, unit).left(), unit);
         VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{caption, field, unit}), 0);
     }
-    // The rows in the specified order, the captions, the fields and the units each in a column.
+    // The rows in their order (flow, length, pressure); the captions, the fields and the units each in a
+    // column.
     VERIFY_ABOVE(form, "Text1", "Text2");
     VERIFY_ABOVE(form, "Text2", "Combo2");
     for (const auto& row : rows) {
@@ -366,6 +371,15 @@ void Form1LayoutTest::chosenPipeFiguresStandInTwoColumnsOfRows() {
     VERIFY_ABOVE(form, "OutletPressureValue", "ChosenPipeNote");
     VERIFY_LEFT_OF(form, "ChosenPipeIcon", "ChosenPipeNote");
     QVERIFY(qAbs(InWindow(form, "ChosenPipeIcon").center().y() - InWindow(form, "ChosenPipeNote").center().y()) <= 1);
+    // Without a warning and with current results both lines are empty: the figures stand in the middle of
+    // the group, with as much room above them as below.
+    QVERIFY(shown.window.Label("ChosenPipeNote")->text().isEmpty());
+    QVERIFY(shown.window.Label("InputsChangedNote")->text().isEmpty());
+    auto* group = form.findChild<QGroupBox*>(QStringLiteral("ChosenPipeFrame"));
+    const QRect inside = group->contentsRect().translated(group->mapTo(&form, QPoint(0, 0)));
+    const int above = InWindow(form, "InnerDiameterValue").top() - inside.top();
+    const int below = inside.bottom() - InWindow(form, "OutletPressureValue").bottom();
+    QVERIFY2(qAbs(above - below) <= 1, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
 }
 
 void Form1LayoutTest::noTwoControlsOverlapAndEachIsInsideItsParent_data() { AddSettingColumns(); }
@@ -465,8 +479,9 @@ void Form1LayoutTest::aPressNeverMovesOrResizesAnything() {
     };
     const QList<QRect> before = geometries();
     // Ordinary results, a warning, no pipe, none large enough, a figure too wide, an error.
-    const std::array<std::array<const char*, 3>, 6> presses{{{"10", "100", "7"}, {"10", "5", "7"}, {"10", "100", "0"},
-                                                             {"100", "1000", "3"}, {"1e30", "1e30", "7"}, {"abc", "1", "7"}}};
+    const std::array<std::array<const char*, 3>, 6> presses{{{"10", "100", "7"}, {"10", "5", "7"},
+                                                             {"10", "100", "0"}, {"100", "1000", "3"},
+                                                             {"1e30", "1e30", "7"}, {"abc", "1", "7"}}};
     for (const auto& [flow, length, pressure] : presses) {
         window.Enter(QString::fromLatin1(flow), QString::fromLatin1(length), QString::fromLatin1(pressure));
         window.Press();
@@ -474,6 +489,11 @@ void Form1LayoutTest::aPressNeverMovesOrResizesAnything() {
         QCOMPARE(geometries(), before);
     }
     QCOMPARE(window.errors.size(), std::size_t{1});
+    window.Enter(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"));
+    window.Press();
+    window.Text("Text1")->setText(QStringLiteral("20"));  // a warning and the line on changed inputs
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(geometries(), before);
 }
 
 void Form1LayoutTest::fontsAndAlignment() {

@@ -116,16 +116,20 @@ void Form1PaletteTest::cleanup() { QApplication::setPalette(QApplication::style(
 void Form1PaletteTest::everyTextStandsOutFromItsBackground_data() {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("length");
+    QTest::addColumn<bool>("outOfDate");  // whether the flow is edited after the press
     // 10, 100, 7 shows every figure; 10, 5, 7 the warning on the air velocity as well.
-    QTest::newRow("light palette") << false << "100";
-    QTest::newRow("dark palette") << true << "100";
-    QTest::newRow("light palette, a warning") << false << "5";
-    QTest::newRow("dark palette, a warning") << true << "5";
+    QTest::newRow("light palette") << false << "100" << false;
+    QTest::newRow("dark palette") << true << "100" << false;
+    QTest::newRow("light palette, a warning") << false << "5" << false;
+    QTest::newRow("dark palette, a warning") << true << "5" << false;
+    QTest::newRow("light palette, out of date") << false << "5" << true;
+    QTest::newRow("dark palette, out of date") << true << "5" << true;
 }
 
 void Form1PaletteTest::everyTextStandsOutFromItsBackground() {
     QFETCH(bool, dark);
     QFETCH(QString, length);
+    QFETCH(bool, outOfDate);
     QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
     RecordedForm window;
     window.form.show();
@@ -133,6 +137,7 @@ void Form1PaletteTest::everyTextStandsOutFromItsBackground() {
     window.Enter(QStringLiteral("10"), length, QStringLiteral("7"));
     window.Press();
     QVERIFY(window.errors.empty());
+    if (outOfDate) window.Text("Text1")->setText(QStringLiteral("20"));
 
     const QImage image = window.form.grab().toImage();
     for (QWidget* widget : WidgetsWithText(window.form)) {

@@ -219,18 +219,18 @@ void ReportTest::contentsAreTheWindowsTexts_data() {
         << kTurkish << "10" << "5" << "7" << QStringList{"10 m³/dk", "5 m", "7 bar (efektif)"}
         << QStringList{"33,4 mm", "1 1/4\" (DN 32)", "1 1/4\" (DN 32)", "35,9 mm", "0,070 bar", "6,93 bar",
                        "20,8 m/s"}
-        << QStringList{"Hız önerilen 6 m/s üzerinde: hız için 2 1/2\" (DN 65) seçin."} << "";
+        << QStringList{"Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 2 1/2\" (DN 65) seçin."} << "";
     QTest::newRow("inputs as the record holds them") << kTurkish << " 7.50 " << "1e2" << "7,5"
                                                      << QStringList{"7,5 m³/dk", "100 m", "7,5 bar (efektif)"}
                                                      << QStringList{} << QStringList{} << "";
     QTest::newRow("no pipe: pressure 0") << QLocale::c() << "10" << "100" << "0"
                                          << QStringList{"10 m³/dk", "100 m", "0 bar (efektif)"}
                                          << QStringList{"0.0 mm", "0", "", "", "", "", ""} << QStringList{}
-                                         << "Çap 0 olduğundan boru seçilmedi.";
+                                         << "Basınç 0 ya da daha az olduğu için boru seçilmedi.";
     QTest::newRow("above the largest size")
         << kTurkish << "100" << "1000" << "3" << QStringList{"100 m³/dk", "1000 m", "3 bar (efektif)"}
         << QStringList{"267,6 mm", "", "", "", "", "", ""} << QStringList{}
-        << "Tablodaki en büyük boru yetmez.";
+        << "Çap 155,4 mm'yi aşıyor: tablodaki en büyük boru yetmez.";
 }
 
 void ReportTest::contentsAreTheWindowsTexts() {
@@ -301,7 +301,7 @@ void ReportTest::thePdfHoldsWhatTheWindowShows_data() {
         << QStringList{"10 m³/dk", "100 m", "7 bar (efektif)", "60.8 mm", "2 1/2\" (DN 65)", "68.8 mm",
                        "0.054 bar", "6.95 bar", "5.7 m/s"} + inC(method);
     const QString warning =
-        QStringLiteral("Uyarı: Hız önerilen 6 m/s üzerinde: hız için 2 1/2\" (DN 65) seçin.");
+        QStringLiteral("Uyarı: Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 2 1/2\" (DN 65) seçin.");
     QTest::newRow("10, 5, 7 in Turkish: too fast")
         << kTurkish << "5" << false
         << QStringList{"5 m", "33,4 mm", "1 1/4\" (DN 32)", "35,9 mm", "0,070 bar", "6,93 bar", "20,8 m/s",
