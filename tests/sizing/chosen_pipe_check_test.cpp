@@ -293,7 +293,7 @@ TEST(CheckPipe, IsNoneWithoutAPositivePressureOrBore) {
 }
 
 TEST(CheckChosenPipe, ShowsTheWorkedExamplesDigits) {
-    // The worked examples, to the digits the window shows.
+    // The window's worked examples (10 / 100 / 7 and 10 / 5 / 7), to the digits it shows them with.
     const auto dn65 = CheckChosenPipe(Sized("10", "100", "7"));
     ASSERT_TRUE(dn65.has_value());
     EXPECT_EQ(std::round(dn65->PressureLoss * 1000), 54);     // 0,054 bar
