@@ -8,10 +8,10 @@ source scripts/lib/packages.sh
 
 install_missing_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake --preset dev >/dev/null
-cmake --build --preset dev --parallel "$(nproc)" --target report_example >/dev/null
+cmake --build --preset dev --target report_example >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-QT_QPA_PLATFORM=offscreen build/dev/tests/window/report_example "$work/report.pdf"
+QT_QPA_PLATFORM=offscreen build/dev/bin/report_example "$work/report.pdf"
 mkdir -p docs
 pdftoppm -png -r 80 -singlefile "$work/report.pdf" docs/report
