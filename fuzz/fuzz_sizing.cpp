@@ -79,6 +79,15 @@ std::ptrdiff_t RowOf(const tesmiran::StandardPipeSize* size) {
 
 // The effective length for the texts and `counts`, against the press with the straight length alone
 // (nullptr where that press failed).
+// The value of a decimal with a comma for its separator, read by the C library (this program keeps the C
+// locale, whose separator is the point).
+double DecimalValue(std::string text) {
+    for (char& c : text) {
+        if (c == ',') c = '.';
+    }
+    return std::strtod(text.c_str(), nullptr);
+}
+
 void CheckEffectiveLength(const std::string& flow, const std::string& length, const std::string& pressure,
                           const tesmiran::FittingCounts& counts, const tesmiran::PipeSizing* press) {
     using tesmiran::EffectiveLengthResult;
@@ -104,9 +113,11 @@ void CheckEffectiveLength(const std::string& flow, const std::string& length, co
         }
         return;
     }
-    const double straight = tesmiran::ReadNumber(solved.StraightLength);
-    const double effective = tesmiran::ReadNumber(solved.Length);
-    const double added = tesmiran::ReadNumber(solved.AddedLength);
+    // The parts are decimals by construction, written for the eye: "10,141" is ten metres and a bit, which
+    // the reading of a typed text would refuse as reading two ways.
+    const double straight = DecimalValue(solved.StraightLength);
+    const double effective = DecimalValue(solved.Length);
+    const double added = DecimalValue(solved.AddedLength);
     if (!std::isfinite(effective) || !std::isfinite(solved.FittingsLength) || straight < 0.0 ||
         solved.FittingsLength < 0.0 || added < 0.0 || effective < straight) {
         Fail("the effective length is not finite, or a part of it is negative", flow, length, pressure);
