@@ -96,7 +96,7 @@ for _ in $(seq 100); do pgrep -f 'explorer.exe /desktop' >/dev/null && break; sl
 # The tests are CTest's: the toolchain runs each one through Wine.
 ctest --preset windows | tee "$logs/ctest.log"
 tests_line=$(grep -E 'tests passed' "$logs/ctest.log" | tail -n 1)
-wineserver --kill
+wineserver --kill || true
 stop_virtual_display
 done_step "tests under Wine" "$tests_line; tesmiran.exe loads Windows DLLs only"
 
