@@ -12,10 +12,13 @@ const QString kNoPipeForFlowOrLength = QStringLiteral("Debi ya da uzunluk 0 oldu
 const QString kNoneLargeEnough = QStringLiteral("Çap %1 mm'yi aşıyor: tablodaki en büyük boru yetmez.");
 const QString kTooFastFor =
     QStringLiteral("Hava hızı önerilen %1 m/s sınırını aşıyor; hızı düşürmek için %2 seçin.");
+const QString kLossTooHigh = QStringLiteral("Basınç kaybı %1 bar sınırını aşıyor: bu boru bu hat için dar.");
 const QString kTooFastForAny =
     QStringLiteral("Hava hızı önerilen %1 m/s sınırını aşıyor; tablodaki en büyük boru da yetmez.");
 
 QString Recommended() { return QString::number(kRecommendedAirVelocity); }
+
+QString LossTooHigh() { return kLossTooHigh.arg(FixedDecimalsText(kPermittedPressureLoss, 1)); }
 
 // The bore of the largest size, beyond which no size is enough.
 QString LargestBore() { return DiameterText(StandardPipeSizes.back().UpperBound); }
@@ -38,6 +41,7 @@ ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, c
     texts.PressureLoss = {FixedDecimalsText(check->PressureLoss, 3), QStringLiteral("bar")};
     texts.OutletPressure = {FixedDecimalsText(check->OutletPressure, 2), QStringLiteral("bar")};
     texts.AirVelocity = {FixedDecimalsText(check->AirVelocity, 1), QStringLiteral("m/s")};
+    if (check->LossTooHigh) texts.LossWarning = LossTooHigh();
     if (check->VelocityTooHigh) {
         texts.Warning = true;
         texts.Note = check->SizeForVelocity != nullptr
@@ -47,12 +51,19 @@ ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, c
     return texts;
 }
 
+QString ChosenPipeTexts::NoteLines() const {
+    if (LossWarning.isEmpty()) return Note;
+    return Note.isEmpty() ? LossWarning : LossWarning + QLatin1Char('\n') + Note;
+}
+
 QStringList PossibleChosenPipeNotes() {
-    QStringList notes{kNoPipeForPressure, kNoPipeForFlowOrLength, kNoneLargeEnough.arg(LargestBore()),
-                      kTooFastForAny.arg(Recommended())};
+    QStringList tooFast{kTooFastForAny.arg(Recommended())};
     for (const StandardPipeSize& size : StandardPipeSizes) {
-        notes << kTooFastFor.arg(Recommended(), QString::fromStdString(PipeSizeText(size)));
+        tooFast << kTooFastFor.arg(Recommended(), QString::fromStdString(PipeSizeText(size)));
     }
+    // A pipe too narrow for the loss is mostly too narrow for the air as well: both lines, one under the other.
+    QStringList notes{kNoPipeForPressure, kNoPipeForFlowOrLength, kNoneLargeEnough.arg(LargestBore()), LossTooHigh()};
+    for (const QString& warning : tooFast) notes << warning << LossTooHigh() + QLatin1Char('\n') + warning;
     return notes;
 }
 

@@ -26,20 +26,28 @@ struct ShownFigure {
 //             2 1/2\" (DN 65) seçin."
 //   pressure 0: note "Basınç 0 ya da daha az olduğu için boru seçilmedi."
 //   size "" (above the largest): note "Çap 155,4 mm'yi aşıyor: tablodaki en büyük boru yetmez."
+//   10, 100, 7 in 2" (DN 50): ..., "0,199 bar", loss warning "Basınç kaybı 0,1 bar sınırını aşıyor: bu boru bu
+//             hat için dar." and the velocity warning
 struct ChosenPipeTexts {
     ShownFigure InnerDiameter;   // one decimal, "68,8 mm"
     ShownFigure PressureLoss;    // three decimals, "0,054 bar"
     ShownFigure OutletPressure;  // two decimals, "6,95 bar"
     ShownFigure AirVelocity;     // one decimal, "5,7 m/s"
-    QString Note;                // the warning or the reason the figures are empty; may be empty
+    QString LossWarning;         // when the loss is above the permitted loss; empty otherwise
+    QString Note;                // the velocity warning or the reason the figures are empty; may be empty
     bool Warning = false;        // whether Note is a warning
+
+    // Whether either line warns.
+    bool Warns() const { return Warning || !LossWarning.isEmpty(); }
+    // The lines under the figures as the window shows them: the loss warning, then the note.
+    QString NoteLines() const;
 };
 
 // The texts for the check of the sizing `sizing` (of its stored inputs and size text: "0" for no pipe,
 // empty above the largest).
 ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, const PipeSizing& sizing);
 
-// Every note TextsOfChosenPipe can give, for whoever makes room for them.
+// Every text NoteLines() can give, for whoever makes room for them.
 QStringList PossibleChosenPipeNotes();
 
 }  // namespace tesmiran

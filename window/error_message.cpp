@@ -42,6 +42,7 @@ QString ShowableTyped(const QString& typed) {
 
 // What is wrong with the number typed, where the error says so.
 const TypedNumberError* TypedNumberOf(const RuntimeError& error) {
+    if (const auto* typedNumber = dynamic_cast<const TypedNumberError*>(&error)) return typedNumber;
     const auto* inputError = dynamic_cast<const InputError*>(&error);
     return inputError != nullptr ? inputError->TypedNumber() : nullptr;
 }

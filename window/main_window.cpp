@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSizePolicy>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -24,9 +26,12 @@
 #include "ui_main_window.h"
 #include "window/copied_results.h"
 #include "window/error_message.h"
+#include "window/fittings_dialog.h"
 #include "window/number_texts.h"
 #include "window/one_baseline.h"
 #include "window/program_version.h"
+#include "window/report_contents.h"
+#include "window/report_dialog.h"
 #include "window/result_label.h"
 #include "window/text_colours.h"
 #include "window/typed_text.h"
@@ -43,6 +48,10 @@ const QString kWidestVelocityShown = QStringLiteral("99999.9 m/s");
 
 const QString kInputsChanged =
     QStringLiteral("Girdiler değişti: sonuçları güncellemek için Hesapla'ya basın.");
+const QString kPressBeforeReport =
+    QStringLiteral("Girdiler değişti: raporu hazırlamak için önce Hesapla'ya basın.");
+// The widest inner diameter the chooser's field keeps room for.
+const QString kWidestDiameterTyped = QStringLiteral("99999,99");
 
 constexpr const char* kUnexpectedError =
     "Beklenmeyen bir hata oluştu; hesaplama yapılamadı. Program çalışmaya devam ediyor.";
@@ -54,7 +63,8 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 }
 
 void ShowInMessageBox(QWidget& window, const ShownError& error) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tesmiran"), error.Text, QMessageBox::Ok, &window);
+    const QMessageBox::Icon icon = error.Number != 0 ? QMessageBox::Critical : QMessageBox::Information;
+    QMessageBox box(icon, QStringLiteral("Tesmiran"), error.Text, QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);  // what the user typed is shown, never read as markup
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
     box.exec();
@@ -73,7 +83,9 @@ Form1::Form1(QWidget* parent)
         {Input::PipeLength, ui_->Text2, ui_->Text2, QStringLiteral("Efektif Boru Uzunluğu")},
         {Input::InletPressure, ui_->Combo2, ui_->Combo2->lineEdit(), QStringLiteral("Giriş Basıncı")},
     }};
+    ownDiameter_ = {std::nullopt, ui_->OwnDiameter, ui_->OwnDiameter, CaptionName(ui_->OwnDiameterCaption->text())};
     SetUpControls();
+    SetUpAdditions();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Deliver(&Form1::Command1Click); });
     for (const InputField& input : inputs_) {
         connect(input.Edit, &QLineEdit::textChanged, this, &Form1::FollowInputs);
@@ -146,16 +158,46 @@ void Form1::SetUpControls() {
     ui_->InputsChangedNote->addAction(copyAll_);
 }
 
+void Form1::SetUpAdditions() {
+    ui_->PipeChooser->addItems(PipeChooserItems());
+    ui_->PipeChooser->setCurrentIndex(kNoItem);  // nothing to check before the first press
+    ShowPastedBreaksAsBlanks(*ui_->OwnDiameter);
+    QLineEdit& diameter = *ui_->OwnDiameter;
+    diameter.setFixedWidth(diameter.minimumSizeHint().width() +
+                           diameter.fontMetrics().horizontalAdvance(kWidestDiameterTyped));
+    // The button keeps its room while hidden, so that a warning coming or going never moves anything.
+    QSizePolicy keepsRoom = ui_->ChooseSizeForVelocity->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    ui_->ChooseSizeForVelocity->setSizePolicy(keepsRoom);
+    ui_->ChooseSizeForVelocity->hide();
+
+    connect(ui_->PipeChooser, &QComboBox::currentIndexChanged, this, [this] { Deliver(&Form1::ShowChosenPipe); });
+    connect(&diameter, &QLineEdit::textChanged, this, [this] {
+        refusedDiameter_.clear();
+        Deliver(&Form1::ShowChosenPipe);
+    });
+    // Told what is wrong when the user is done with the field (Return, or leaving it), not at each key.
+    connect(&diameter, &QLineEdit::editingFinished, this,
+            [this] { Deliver(&Form1::OwnDiameterEntered, &ownDiameter_); });
+    connect(ui_->ChooseSizeForVelocity, &QPushButton::clicked, this,
+            [this] { Deliver(&Form1::ChooseSizeForVelocity); });
+    connect(ui_->FittingsButton, &QPushButton::clicked, this, [this] { Deliver(&Form1::AskFittings); });
+    connect(ui_->ReportButton, &QPushButton::clicked, this, [this] { Deliver(&Form1::MakeReport); });
+}
+
 void Form1::FollowPalette() {
     SetTextColour(*ui_->Label12, NoteColour(palette()));
     ShowResultColours();
 }
 
 void Form1::ShowResultColours() {
-    const bool warning = shown_ && shown_->ChosenPipe.Warning;
+    const bool warning = pipe_.Texts.Warns();
+    const bool lossTooHigh = !pipe_.Texts.LossWarning.isEmpty();
     for (const auto& [result, description] : results_) {
         QColor colour = palette().color(QPalette::WindowText);
-        if (warning && result == ui_->ChosenPipeNote) colour = WarningColour(palette());
+        if ((warning && result == ui_->ChosenPipeNote) || (lossTooHigh && result == ui_->PressureLossValue)) {
+            colour = WarningColour(palette());
+        }
         if (outOfDate_) colour = OutOfDateColour(palette());
         SetTextColour(*result, colour);
     }
@@ -173,20 +215,85 @@ void Form1::Load() {
 void Form1::Command1Click() {
     ComputePipeSize();
     // Every text is made before any label changes, so that a failure leaves them all as they were.
-    ShownResults shown{DiameterText(sizing_.InnerDiameter), QString::fromStdString(sizing_.PipeSizeText),
-                       TextsOfChosenPipe(CheckChosenPipe(sizing_), sizing_), InputTexts()};
+    ShownResults shown{sizing_, DiameterText(sizing_.InnerDiameter), QString::fromStdString(sizing_.PipeSizeText),
+                       InputTexts()};
+    const int chosen = ItemOfChosenSize(sizing_);
+    const ShownPipe pipe = ShowPipe(sizing_, chosen, {});
     ui_->Label10->setText(shown.Diameter);
     ui_->Label7->setText(shown.Size);
-    ui_->InnerDiameterValue->setText(shown.ChosenPipe.InnerDiameter.Text());
-    ui_->PressureLossValue->setText(shown.ChosenPipe.PressureLoss.Text());
-    ui_->OutletPressureValue->setText(shown.ChosenPipe.OutletPressure.Text());
-    ui_->AirVelocityValue->setText(shown.ChosenPipe.AirVelocity.Text());
-    ui_->ChosenPipeNote->setText(shown.ChosenPipe.Note);
-    ui_->ChosenPipeIcon->ShowWarning(shown.ChosenPipe.Warning);
     shown_ = std::move(shown);
+    {
+        const QSignalBlocker once(ui_->PipeChooser);  // the pipe is shown below, once
+        ui_->PipeChooser->setCurrentIndex(chosen);
+    }
+    ui_->PipeChooser->setEnabled(true);
+    ui_->ReportButton->setEnabled(true);
+    ShowPipeFigures(pipe);
     FollowInputs();
-    ShowResultColours();
     AnnounceResults();
+}
+
+void Form1::ShowChosenPipe() {
+    if (!shown_) return;
+    ShowPipeFigures(ShowPipe(shown_->Sizing, ui_->PipeChooser->currentIndex(), ui_->OwnDiameter->text()));
+}
+
+void Form1::ShowPipeFigures(const ShownPipe& pipe) {
+    ui_->OwnDiameter->setEnabled(ui_->PipeChooser->currentIndex() == kOwnDiameterItem);
+    ui_->InnerDiameterValue->setText(pipe.Texts.InnerDiameter.Text());
+    ui_->PressureLossValue->setText(pipe.Texts.PressureLoss.Text());
+    ui_->OutletPressureValue->setText(pipe.Texts.OutletPressure.Text());
+    ui_->AirVelocityValue->setText(pipe.Texts.AirVelocity.Text());
+    ui_->ChosenPipeNote->setText(pipe.Texts.NoteLines());
+    ui_->ChosenPipeIcon->ShowWarning(pipe.Texts.Warns());
+    ui_->ChooseSizeForVelocity->setVisible(pipe.ItemForVelocity != kNoItem);
+    // A screen reader speaks the chooser's description when it changes, so the user hears the figures of
+    // the pipe just picked.
+    ui_->PipeChooser->setAccessibleDescription(SpokenPipe(pipe));
+    pipe_ = pipe;
+    ShowResultColours();
+}
+
+void Form1::ChooseSizeForVelocity() {
+    const int item = pipe_.ItemForVelocity;
+    ui_->PipeChooser->setFocus(Qt::OtherFocusReason);  // the button goes once the size is chosen
+    ui_->PipeChooser->setCurrentIndex(item);
+}
+
+void Form1::OwnDiameterEntered() {
+    if (!shown_ || ui_->PipeChooser->currentIndex() != kOwnDiameterItem) return;
+    const QString typed = ui_->OwnDiameter->text();
+    // Nothing typed yet is nothing to refuse; a text refused once is not refused again until it changes.
+    if (typed.trimmed().isEmpty() || typed == refusedDiameter_) return;
+    refusedDiameter_ = typed;
+    ConfirmOwnDiameter(shown_->Sizing, typed);
+    refusedDiameter_.clear();
+}
+
+void Form1::AskFittings() {
+    if (fittingsDialog_ == nullptr) fittingsDialog_ = new FittingsDialog(this);
+    const std::array<QString, 3> texts = InputTexts();
+    if (!fittingsDialog_->Ask(texts[0], texts[2], texts[1])) return;
+    inputs_[1].Edit->setText(fittingsDialog_->EffectiveLengthText());
+    inputs_[1].Field->setFocus(Qt::OtherFocusReason);
+    fittings_ = WrittenFittings{fittingsDialog_->Outcome(), InputTexts()};
+}
+
+void Form1::MakeReport() {
+    if (!shown_) return;
+    // A report of results beside inputs they no longer match would be wrong without a word.
+    std::optional<ReportContents> report = outOfDate_ ? std::nullopt : ReportOfSizing(shown_->Sizing);
+    if (!report) {
+        presentError_(*this, ShownError{0, kPressBeforeReport});
+        return;
+    }
+    report->CheckedPipe = ReportOfCheckedPipe(pipe_.Name, pipe_.Kind, pipe_.Texts);
+    // The fittings made the length of this press only while the length is the one they wrote, for the flow
+    // and the pressure they were reckoned with.
+    if (fittings_ && fittings_->FromInputs == shown_->FromInputs) report->Fittings = ReportOfFittings(fittings_->Outcome);
+    if (reportDialog_ == nullptr) reportDialog_ = new ReportDialog(this);
+    reportDialog_->SetResults(std::move(*report));
+    reportDialog_->exec();
 }
 
 void Form1::ComputePipeSize() {
@@ -200,10 +307,10 @@ void Form1::AnnounceResults() {
     // the button: its description carries the new results, and changing it tells the screen reader.
     const QString spokenSize =
         shown_->Size.isEmpty() ? QStringLiteral("tablodaki en büyük boru yetmez") : shown_->Size;
-    QString spoken =
+    const QString spoken =
         QStringLiteral("Sonuç: d = %1 mm, standart boru ölçüsü %2").arg(shown_->Diameter, spokenSize);
-    if (shown_->ChosenPipe.Warning) spoken += QStringLiteral(". ") + shown_->ChosenPipe.Note;
-    ui_->Command1->setAccessibleDescription(spoken);
+    const QString pipe = SpokenPipe(pipe_);
+    ui_->Command1->setAccessibleDescription(pipe.isEmpty() ? spoken : spoken + QStringLiteral(". ") + pipe);
 }
 
 std::array<QString, 3> Form1::InputTexts() const {
@@ -224,34 +331,37 @@ void Form1::FollowInputs() {
 
 void Form1::CopyAll() {
     const ShownResults shown = shown_.value_or(ShownResults{});  // empty results before the first press
+    const ChosenPipeTexts& pipe = pipe_.Texts;
     QList<CopiedFigure> figures;
     const std::array<const QLabel*, 3> units{ui_->Label5, ui_->Label6, ui_->Label8};
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         figures << CopiedFigure{inputs_[i].Name, inputs_[i].Edit->text(), units[i]->text()};
     }
     figures << CopiedFigure{ui_->Frame1->title(), shown.Diameter, ui_->Label11->text()}
-            << CopiedFigure{CaptionName(ui_->Label3->text()), shown.Size, {}};
+            << CopiedFigure{CaptionName(ui_->Label3->text()), shown.Size, {}}
+            << CopiedFigure{CaptionName(ui_->PipeCaption->text()), ui_->PipeChooser->currentText(), {}};
     for (const auto& [caption, figure] :
-         {std::pair{ui_->InnerDiameterCaption, &shown.ChosenPipe.InnerDiameter},
-          std::pair{ui_->PressureLossCaption, &shown.ChosenPipe.PressureLoss},
-          std::pair{ui_->OutletPressureCaption, &shown.ChosenPipe.OutletPressure},
-          std::pair{ui_->AirVelocityCaption, &shown.ChosenPipe.AirVelocity}}) {
+         {std::pair{ui_->InnerDiameterCaption, &pipe.InnerDiameter}, std::pair{ui_->PressureLossCaption, &pipe.PressureLoss},
+          std::pair{ui_->OutletPressureCaption, &pipe.OutletPressure},
+          std::pair{ui_->AirVelocityCaption, &pipe.AirVelocity}}) {
         figures << CopiedFigure{CaptionName(caption->text()), figure->Value, figure->Unit};
     }
     QStringList notes;
-    if (!shown.ChosenPipe.Note.isEmpty()) notes << shown.ChosenPipe.Note;
+    for (const QString& note : {pipe.LossWarning, pipe.Note}) {
+        if (!note.isEmpty()) notes << note;
+    }
     if (outOfDate_) notes << kInputsChanged;
     QGuiApplication::clipboard()->setText(CopiedText(figures, notes));
 }
 
-void Form1::Deliver(void (Form1::*handler)()) noexcept {
+void Form1::Deliver(void (Form1::*handler)(), const InputField* about) noexcept {
     try {
         try {
             (this->*handler)();
         } catch (const RuntimeError& error) {
-            TakeOverError(error);
+            TakeOverError(error, about);
         } catch (...) {
-            TakeOverError(RuntimeError(ErrorNumber::Unexpected, kUnexpectedError));
+            TakeOverError(RuntimeError(ErrorNumber::Unexpected, kUnexpectedError), nullptr);
         }
     } catch (...) {
         // Showing the error failed too (out of memory, most likely): all that is left is not to crash.
@@ -259,16 +369,18 @@ void Form1::Deliver(void (Form1::*handler)()) noexcept {
     }
 }
 
-void Form1::TakeOverError(const RuntimeError& error) {
-    const auto* inputError = dynamic_cast<const InputError*>(&error);
-    const auto about = std::find_if(inputs_.begin(), inputs_.end(), [inputError](const InputField& input) {
-        return inputError != nullptr && input.Key == inputError->Subject();
-    });
-    const bool aboutAnInput = about != inputs_.end();
-    const QString text = aboutAnInput ? ComposeErrorMessage(error, about->Name, about->Edit->text())
-                                      : ComposeErrorMessage(error, {}, {});
+void Form1::TakeOverError(const RuntimeError& error, const InputField* about) {
+    if (about == nullptr) {
+        const auto* inputError = dynamic_cast<const InputError*>(&error);
+        const auto named = std::find_if(inputs_.begin(), inputs_.end(), [inputError](const InputField& input) {
+            return inputError != nullptr && input.Key == inputError->Subject();
+        });
+        if (named != inputs_.end()) about = &*named;
+    }
+    const QString text = about != nullptr ? ComposeErrorMessage(error, about->Name, about->Edit->text())
+                                          : ComposeErrorMessage(error, {}, {});
     presentError_(*this, ShownError{static_cast<int>(error.Number()), text});
-    if (aboutAnInput) {
+    if (about != nullptr) {
         about->Field->setFocus(Qt::OtherFocusReason);
         about->Edit->selectAll();
     }

@@ -6,6 +6,7 @@
 #include "runtime/number_writing.h"
 #include "runtime/runtime_error.h"
 #include "sizing/chosen_pipe_check.h"
+#include "sizing/effective_length.h"
 #include "sizing/pipe_sizing.h"
 #include "window/chosen_pipe_texts.h"
 #include "window/number_texts.h"
@@ -34,27 +35,6 @@ bool ResultsAreOfInputs(const PipeSizing& sizing) {
     return again.InnerDiameter == sizing.InnerDiameter && again.PipeSizeText == sizing.PipeSizeText;
 }
 
-ReportCheckedPipe CheckOfChosenSize(const PipeSizing& sizing) {
-    const std::optional<ChosenPipeCheck> check = CheckChosenPipe(sizing);
-    const ChosenPipeTexts texts = TextsOfChosenPipe(check, sizing);
-    ReportCheckedPipe pipe;
-    if (check) pipe.Name = QString::fromStdString(PipeSizeText(*check->Pipe));
-    pipe.Kind = CheckedPipeKind::ChosenSize;
-    pipe.InnerDiameter = texts.InnerDiameter.Text();
-    pipe.PressureLoss = texts.PressureLoss.Text();
-    pipe.OutletPressure = texts.OutletPressure.Text();
-    pipe.AirVelocity = texts.AirVelocity.Text();
-    // The window breaks a note into lines to fit beside its icon; the page sets it as one sentence.
-    QString note = texts.Note;
-    ReplaceBreaksWithBlanks(note);
-    if (texts.Warning) {
-        pipe.Warnings << note;
-    } else {
-        pipe.Note = note;
-    }
-    return pipe;
-}
-
 }  // namespace
 
 std::optional<ReportContents> ReportOfSizing(const PipeSizing& sizing) {
@@ -66,8 +46,48 @@ std::optional<ReportContents> ReportOfSizing(const PipeSizing& sizing) {
     report.InletPressure = InputText(sizing.InletPressure, QStringLiteral("bar (efektif)"));
     report.InnerDiameter = DiameterText(sizing.InnerDiameter) + QStringLiteral(" mm");
     report.StandardSize = QString::fromStdString(sizing.PipeSizeText);
-    report.CheckedPipe = CheckOfChosenSize(sizing);
+    const std::optional<ChosenPipeCheck> check = CheckChosenPipe(sizing);
+    report.CheckedPipe = ReportOfCheckedPipe(check ? QString::fromStdString(PipeSizeText(*check->Pipe)) : QString(),
+                                             CheckedPipeKind::ChosenSize, TextsOfChosenPipe(check, sizing));
     return report;
+}
+
+ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind, const ChosenPipeTexts& texts) {
+    ReportCheckedPipe pipe;
+    pipe.Name = name;
+    pipe.Kind = kind;
+    pipe.InnerDiameter = texts.InnerDiameter.Text();
+    pipe.PressureLoss = texts.PressureLoss.Text();
+    pipe.OutletPressure = texts.OutletPressure.Text();
+    pipe.AirVelocity = texts.AirVelocity.Text();
+    // The window breaks a note into lines to fit beside its icon; the page sets it as one sentence.
+    QString note = texts.Note;
+    ReplaceBreaksWithBlanks(note);
+    if (!texts.LossWarning.isEmpty()) pipe.Warnings << texts.LossWarning;
+    if (texts.Warning) {
+        pipe.Warnings << note;
+    } else {
+        pipe.Note = note;
+    }
+    return pipe;
+}
+
+std::optional<ReportFittings> ReportOfFittings(const EffectiveLength& outcome) {
+    if (outcome.Result != EffectiveLengthResult::Sized) return std::nullopt;
+    const auto metres = [](const std::string& length) { return QString::fromStdString(length) + QStringLiteral(" m"); };
+    ReportFittings fittings;
+    fittings.StraightLength = metres(outcome.StraightLength);
+    for (std::size_t i = 0; i < kFittings.size(); ++i) {
+        if (outcome.Counts[i] == 0) continue;
+        fittings.Fittings.push_back({QString::fromUtf8(kFittings[i].Name.data(), static_cast<qsizetype>(kFittings[i].Name.size())),
+                                     QString::number(outcome.Counts[i]), QString::number(kFittings[i].LengthInDiameters),
+                                     FixedDecimalsText(outcome.FittingLengths[i], 1) + QStringLiteral(" m")});
+    }
+    fittings.AddedLength = metres(outcome.AddedLength);
+    fittings.EffectiveLength = metres(outcome.Length);
+    fittings.Pipe = QString::fromStdString(PipeSizeText(*outcome.Size));
+    fittings.PipeInnerDiameter = DiameterText(outcome.Size->UpperBound) + QStringLiteral(" mm");
+    return fittings;
 }
 
 QString ReportMadeAt(const QDateTime& madeAt) { return QLocale().toString(madeAt, QLocale::ShortFormat); }

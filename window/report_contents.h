@@ -13,6 +13,8 @@ class QDateTime;
 namespace tesmiran {
 
 struct PipeSizing;
+struct ChosenPipeTexts;
+struct EffectiveLength;
 
 // One kind of fitting in the effective length: its name, how many, its equivalent length in pipe
 // diameters and the length all of them add.
@@ -84,6 +86,16 @@ struct ReportContents {
 // inputs it read before the failure and keeps the results of the press before, and a report of both would
 // be wrong without a word. The caller then asks for a press first.
 std::optional<ReportContents> ReportOfSizing(const PipeSizing& sizing);
+
+// The check of a pipe as the window shows it (`texts`), with its name and kind; every warning a line.
+ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind, const ChosenPipeTexts& texts);
+
+// How the fittings made up the effective length, from an outcome that a size serves (Sized), with the
+// separator it was made with; std::nullopt for any other outcome, which wrote no fittings into the length.
+//   50 m, eight 90° elbows, two tee branches, two ball valves at 10 / 7: "50 m", {"90° Dirsek", "8", "30",
+//   "16,5 m"}, {"T Parça, Branşman", "2", "60", "8,3 m"}, {"Küresel Vana", "2", "3", "0,4 m"}, "25,2 m",
+//   "75,2 m", "2 1/2\" (DN 65)", "68,8 mm"
+std::optional<ReportFittings> ReportOfFittings(const EffectiveLength& outcome);
 
 // A date and time as the report shows it, in the default locale's short format: "18.12.2026 14:05".
 QString ReportMadeAt(const QDateTime& madeAt);

@@ -29,15 +29,6 @@ namespace {
 
 const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
-QStringList Shown(RecordedForm& window) {
-    QStringList shown;
-    for (const char* name : {"InnerDiameterValue", "PressureLossValue", "OutletPressureValue", "AirVelocityValue",
-                             "ChosenPipeNote"}) {
-        shown << window.Label(name)->text();
-    }
-    return shown;
-}
-
 }  // namespace
 
 void Form1ChosenPipeTest::pressShowsWhatTheChosenPipeDoes_data() {
@@ -89,11 +80,11 @@ void Form1ChosenPipeTest::pressShowsWhatTheChosenPipeDoes() {
     QFETCH(QStringList, shown);
     QLocale::setDefault(locale);
     RecordedForm window;
-    QCOMPARE(Shown(window), (QStringList{"", "", "", "", ""}));  // nothing before the first press
+    QCOMPARE(window.ChosenPipe(), (QStringList{"", "", "", "", ""}));  // nothing before the first press
     window.Enter(flow, length, pressure);
     window.Press();
     QVERIFY(window.errors.empty());
-    QCOMPARE(Shown(window), shown);
+    QCOMPARE(window.ChosenPipe(), shown);
 }
 
 void Form1ChosenPipeTest::aWarningStandsOutWithItsIcon() {
@@ -116,11 +107,11 @@ void Form1ChosenPipeTest::anErrorLeavesTheFiguresAsTheyWere() {
     RecordedForm window;
     window.Enter(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"));
     window.Press();
-    const QStringList before = Shown(window);
+    const QStringList before = window.ChosenPipe();
     for (const QString& flow : {QStringLiteral("-5"), QStringLiteral("abc"), QStringLiteral("1e39")}) {
         window.Enter(flow, QStringLiteral("100"), QStringLiteral("7"));
         window.Press();
-        QCOMPARE(Shown(window), before);
+        QCOMPARE(window.ChosenPipe(), before);
     }
     QCOMPARE(window.errors.size(), std::size_t{3});
     QVERIFY(!window.Label("ChosenPipeIcon")->pixmap().isNull());  // the warning stays too

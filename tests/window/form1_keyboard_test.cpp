@@ -151,15 +151,16 @@ void Form1KeyboardTest::resultsCanBeSelectedAndCopiedButAreNotInTheTabOrder() {
         QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), result->text());
     }
-    // The Tab order is still the inputs and the button.
+    // The Tab order is the inputs and the button, then the additions; the results are not in it.
     window.Text("Text1")->setFocus();
+    const QStringList expected{"Text2",       "Combo2", "Command1", "ReportButton", "FittingsButton",
+                               "PipeChooser", "Text1"};
     QStringList visited;
-    for (int i = 0; i < 4; ++i) {
+    for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << FocusedInput()->objectName();
     }
-    QCOMPARE(visited, (QStringList{QStringLiteral("Text2"), QStringLiteral("Combo2"), QStringLiteral("Command1"),
-                                   QStringLiteral("Text1")}));
+    QCOMPARE(visited, expected);
 }
 
 void Form1KeyboardTest::resultsOfferACopyMenu() {
@@ -284,6 +285,7 @@ void Form1KeyboardTest::copyAllPutsInputsAndResultsOnTheClipboard_data() {
         "Giriş Basıncı\t7\tbar (efektif)\n"
         "Boru İç Çapı (En Az)\t60,8\tmm\n"
         "Seçilecek Standard Boru Ölçüsü >=\t2 1/2\" (DN 65)\t\n"
+        "Boru\t2 1/2\" (DN 65)\t\n"
         "İç Çap\t68,8\tmm\n"
         "Basınç Kaybı\t0,054\tbar\n"
         "Çıkış Basıncı\t6,95\tbar\n"
@@ -298,6 +300,7 @@ void Form1KeyboardTest::copyAllPutsInputsAndResultsOnTheClipboard_data() {
                           "Giriş Basıncı\t7\tbar (efektif)\n"
                           "Boru İç Çapı (En Az)\t33,4\tmm\n"
                           "Seçilecek Standard Boru Ölçüsü >=\t1 1/4\" (DN 32)\t\n"
+                          "Boru\t1 1/4\" (DN 32)\t\n"
                           "İç Çap\t35,9\tmm\n"
                           "Basınç Kaybı\t0,070\tbar\n"
                           "Çıkış Basıncı\t6,93\tbar\n"

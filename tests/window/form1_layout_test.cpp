@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <algorithm>
@@ -90,6 +91,15 @@ const Control kControls[] = {
     {"AirVelocityValue", "QLabel", "", "ChosenPipeFrame"},
     {"ChosenPipeIcon", "QLabel", "", "ChosenPipeFrame"},
     {"ChosenPipeNote", "QLabel", "", "ChosenPipeFrame"},
+    // Beside the specified controls: the fittings, the report, and the chooser of the pipe checked.
+    {"FittingsButton", "QPushButton", "Bağlantı Parçaları…", "Form1"},
+    {"ReportButton", "QPushButton", "Rapor…", "Form1"},
+    {"PipeCaption", "QLabel", "Boru :", "ChosenPipeFrame"},
+    {"PipeChooser", "QComboBox", "", "ChosenPipeFrame"},
+    {"OwnDiameterCaption", "QLabel", "İç Çap :", "ChosenPipeFrame"},
+    {"OwnDiameter", "QLineEdit", "", "ChosenPipeFrame"},
+    {"OwnDiameterUnit", "QLabel", "mm", "ChosenPipeFrame"},
+    {"ChooseSizeForVelocity", "QPushButton", "Bu Boruyu Seç", "ChosenPipeFrame"},
 };
 
 const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
@@ -338,6 +348,19 @@ void Form1LayoutTest::resultsStandRightAndBelowTheInputs() {
     VERIFY_ABOVE(form, "Command1", "Label13");
     QCOMPARE(InWindow(form, "Label13").left(), InWindow(form, "Command1").left());
 
+    // "Bağlantı Parçaları…" on the length's row after its unit, "Rapor…" beside "Hesapla", both left of
+    // the frame's column.
+    VERIFY_LEFT_OF(form, "Label6", "FittingsButton");
+    QVERIFY(qAbs(InWindow(form, "FittingsButton").center().y() - InWindow(form, "Text2").center().y()) <= 1);
+    VERIFY_ABOVE(form, "Text1", "FittingsButton");
+    VERIFY_ABOVE(form, "FittingsButton", "Combo2");
+    VERIFY_LEFT_OF(form, "Label7", "ReportButton");
+    VERIFY_LEFT_OF(form, "ReportButton", "Command1");
+    QVERIFY(qAbs(InWindow(form, "ReportButton").center().y() - InWindow(form, "Command1").center().y()) <= 1);
+    for (const char* button : {"FittingsButton", "ReportButton"}) {
+        QVERIFY2(InWindow(form, button).right() < InWindow(form, "Frame1").left(), button);
+    }
+
     // The chosen pipe across the bottom, below everything else.
     for (QWidget* control : Controls(form)) {
         if (control->parentWidget() != &form || control->objectName() == QStringLiteral("ChosenPipeFrame")) continue;
@@ -366,28 +389,36 @@ void Form1LayoutTest::chosenPipeFiguresStandInTwoColumnsOfRows() {
         VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{row.begin(), row.end()}), 0);
     }
     VERIFY_ABOVE(form, "InnerDiameterValue", "OutletPressureValue");
-    // The line on changed inputs above the figures, the note below them, after its icon.
+    // The chooser at the head of the group, then the line on changed inputs, the figures, and the note
+    // after its icon; "Bu Boruyu Seç" after the velocity it is about.
+    VERIFY_ABOVE(form, "PipeChooser", "InputsChangedNote");
     VERIFY_ABOVE(form, "InputsChangedNote", "InnerDiameterValue");
     VERIFY_ABOVE(form, "OutletPressureValue", "ChosenPipeNote");
     VERIFY_LEFT_OF(form, "ChosenPipeIcon", "ChosenPipeNote");
     QVERIFY(qAbs(InWindow(form, "ChosenPipeIcon").center().y() - InWindow(form, "ChosenPipeNote").center().y()) <= 1);
-    // Without a warning and with current results both lines are empty: the figures stand in the middle of
-    // the group, with as much room above them as below.
-    QVERIFY(shown.window.Label("ChosenPipeNote")->text().isEmpty());
-    QVERIFY(shown.window.Label("InputsChangedNote")->text().isEmpty());
-    auto* group = form.findChild<QGroupBox*>(QStringLiteral("ChosenPipeFrame"));
-    const QRect inside = group->contentsRect().translated(group->mapTo(&form, QPoint(0, 0)));
-    const int above = InWindow(form, "InnerDiameterValue").top() - inside.top();
-    const int below = inside.bottom() - InWindow(form, "OutletPressureValue").bottom();
-    QVERIFY2(qAbs(above - below) <= 1, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+    VERIFY_LEFT_OF(form, "AirVelocityValue", "ChooseSizeForVelocity");
+    QVERIFY(qAbs(InWindow(form, "ChooseSizeForVelocity").center().y() - InWindow(form, "AirVelocityValue").center().y()) <= 1);
+    QCOMPARE(InWindow(form, "PipeCaption").left(), InWindow(form, "InnerDiameterCaption").left());
+    const std::array<const char*, 5> chooser{"PipeCaption", "PipeChooser", "OwnDiameterCaption", "OwnDiameter",
+                                             "OwnDiameterUnit"};
+    for (std::size_t i = 1; i < chooser.size(); ++i) {
+        QVERIFY2(InWindow(form, chooser[i - 1]).right() < InWindow(form, chooser[i]).left(), chooser[i]);
+        QVERIFY2(qAbs(InWindow(form, chooser[i]).center().y() - InWindow(form, "PipeChooser").center().y()) <= 1,
+                 chooser[i]);
+    }
+    // The field's caption, its text and its unit on one baseline, with the field in use.
+    auto* choice = form.findChild<QComboBox*>(QStringLiteral("PipeChooser"));
+    choice->setCurrentIndex(choice->count() - 1);
+    VERIFY_ON_ONE_BASELINE(shown, (QList<const char*>{"OwnDiameterCaption", "OwnDiameter", "OwnDiameterUnit"}), 0);
 }
 
 void Form1LayoutTest::noTwoControlsOverlapAndEachIsInsideItsParent_data() { AddSettingColumns(); }
 
 void Form1LayoutTest::noTwoControlsOverlapAndEachIsInsideItsParent() {
     ApplySetting();
-    Form1 form;
-    form.show();
+    // After a press whose pipe is too narrow for the air, so that "Bu Boruyu Seç" shows too.
+    ShownWindow shown(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"));
+    Form1& form = shown.window.form;
     const QList<QWidget*> controls = Controls(form);
     QCOMPARE(controls.size(), static_cast<qsizetype>(std::size(kControls)));  // none left out above
     for (QWidget* control : controls) {
@@ -425,11 +456,26 @@ void Form1LayoutTest::everyTextShowsWhole() {
         const QRect area = label->contentsRect();
         QVERIFY2(text.width() <= area.width() && text.height() <= area.height(), qPrintable(label->objectName()));
     }
-    auto* button = window.Button();
-    QVERIFY(button->sizeHint().width() <= button->width() && button->sizeHint().height() <= button->height());
-    for (QWidget* input : {Find(form, "Text1"), Find(form, "Text2"), Find(form, "Combo2")}) {
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        QVERIFY2(button->sizeHint().width() <= button->width() && button->sizeHint().height() <= button->height(),
+                 qPrintable(button->objectName()));
+    }
+    for (QWidget* input : {Find(form, "Text1"), Find(form, "Text2"), Find(form, "Combo2"), Find(form, "PipeChooser"),
+                           Find(form, "OwnDiameter")}) {
         QVERIFY2(input->minimumSizeHint().height() <= input->height(), qPrintable(input->objectName()));
     }
+    // Every item of the chooser fits its text area, and the widest diameter fits its field.
+    auto* chooser = form.findChild<QComboBox*>(QStringLiteral("PipeChooser"));
+    QStyleOptionComboBox option;
+    option.initFrom(chooser);
+    const QRect itemArea =
+        chooser->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, chooser);
+    for (int i = 0; i < chooser->count(); ++i) {
+        QVERIFY2(chooser->fontMetrics().horizontalAdvance(chooser->itemText(i)) <= itemArea.width(),
+                 qPrintable(chooser->itemText(i)));
+    }
+    auto* ownDiameter = form.findChild<QLineEdit*>(QStringLiteral("OwnDiameter"));
+    QVERIFY(ownDiameter->fontMetrics().horizontalAdvance(QStringLiteral("99999,99")) < ownDiameter->width());
     // Every pressure of the list fits the text field of the combo box.
     QLineEdit* pressure = window.Combo()->lineEdit();
     for (int i = 0; i < window.Combo()->count(); ++i) {
@@ -519,8 +565,9 @@ void Form1LayoutTest::focusStartsInText1AndTabGoesThroughTheInputsToTheButton() 
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+    // Before a press the report and the chooser have nothing to work on, and Tab passes them by.
     const QStringList expected{QStringLiteral("Text2"), QStringLiteral("Combo2"), QStringLiteral("Command1"),
-                               QStringLiteral("Text1")};
+                               QStringLiteral("FittingsButton"), QStringLiteral("Text1")};
     for (const QString& next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusedInput()->objectName(), next);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <vector>
 
 #include "window/main_window.h"
@@ -24,6 +25,15 @@ public:
     QLabel* Label(const char* name) { return form.findChild<QLabel*>(QString::fromLatin1(name)); }
     QString Diameter() { return Label("Label10")->text(); }
     QString Size() { return Label("Label7")->text(); }
+    // Of "Seçilen Boruda": the four figures and the note under them.
+    QStringList ChosenPipe() {
+        QStringList shown;
+        for (const char* name : {"InnerDiameterValue", "PressureLossValue", "OutletPressureValue",
+                                 "AirVelocityValue", "ChosenPipeNote"}) {
+            shown << Label(name)->text();
+        }
+        return shown;
+    }
 
     void Enter(const QString& flow, const QString& length, const QString& pressure) {
         Text("Text1")->setText(flow);
