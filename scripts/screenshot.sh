@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the real window under Xvfb, in the Turkish locale, after typing flow 10,
-# length 100 and pressure 7 and pressing "Hesapla" from the keyboard. Installs what it needs first.
+# length 100 and pressure 7 and pressing "Hesapla" from the keyboard; then docs/screenshot-fittings.png:
+# the dialog "Eşdeğer Uzunluk" opened from there (Alt+P) with the worked example of the fittings.
+# Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
@@ -18,7 +20,7 @@ cleanup() {
 pids=()
 trap cleanup EXIT
 
-start_virtual_display /dev/null 800x400
+start_virtual_display /dev/null 800x500
 
 # A window manager, so that the window has its frame, title and icon, and takes the keyboard focus.
 openbox >/dev/null 2>&1 &
@@ -36,3 +38,10 @@ sleep 0.5
 mkdir -p docs
 import -window root -trim +repage docs/screenshot.png
 echo "docs/screenshot.png written"
+
+xdotool key alt+p
+sleep 1
+type_fittings_example
+sleep 0.5
+import -window root -trim +repage docs/screenshot-fittings.png
+echo "docs/screenshot-fittings.png written"

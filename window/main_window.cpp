@@ -83,7 +83,8 @@ Form1::Form1(QWidget* parent)
         {Input::PipeLength, ui_->Text2, ui_->Text2, QStringLiteral("Efektif Boru Uzunluğu")},
         {Input::InletPressure, ui_->Combo2, ui_->Combo2->lineEdit(), QStringLiteral("Giriş Basıncı")},
     }};
-    ownDiameter_ = {std::nullopt, ui_->OwnDiameter, ui_->OwnDiameter, CaptionName(ui_->OwnDiameterCaption->text())};
+    ownDiameter_ = {std::nullopt, ui_->OwnDiameter, ui_->OwnDiameter,
+                    CaptionName(ui_->OwnDiameterCaption->text())};
     SetUpControls();
     SetUpAdditions();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Deliver(&Form1::Command1Click); });
@@ -171,7 +172,8 @@ void Form1::SetUpAdditions() {
     ui_->ChooseSizeForVelocity->setSizePolicy(keepsRoom);
     ui_->ChooseSizeForVelocity->hide();
 
-    connect(ui_->PipeChooser, &QComboBox::currentIndexChanged, this, [this] { Deliver(&Form1::ShowChosenPipe); });
+    connect(ui_->PipeChooser, &QComboBox::currentIndexChanged, this,
+            [this] { Deliver(&Form1::ShowChosenPipe); });
     connect(&diameter, &QLineEdit::textChanged, this, [this] {
         refusedDiameter_.clear();
         Deliver(&Form1::ShowChosenPipe);
@@ -215,8 +217,8 @@ void Form1::Load() {
 void Form1::Command1Click() {
     ComputePipeSize();
     // Every text is made before any label changes, so that a failure leaves them all as they were.
-    ShownResults shown{sizing_, DiameterText(sizing_.InnerDiameter), QString::fromStdString(sizing_.PipeSizeText),
-                       InputTexts()};
+    ShownResults shown{sizing_, DiameterText(sizing_.InnerDiameter),
+                       QString::fromStdString(sizing_.PipeSizeText), InputTexts()};
     const int chosen = ItemOfChosenSize(sizing_);
     const ShownPipe pipe = ShowPipe(sizing_, chosen, {});
     ui_->Label10->setText(shown.Diameter);
@@ -290,7 +292,9 @@ void Form1::MakeReport() {
     report->CheckedPipe = ReportOfCheckedPipe(pipe_.Name, pipe_.Kind, pipe_.Texts);
     // The fittings made the length of this press only while the length is the one they wrote, for the flow
     // and the pressure they were reckoned with.
-    if (fittings_ && fittings_->FromInputs == shown_->FromInputs) report->Fittings = ReportOfFittings(fittings_->Outcome);
+    if (fittings_ && fittings_->FromInputs == shown_->FromInputs) {
+        report->Fittings = ReportOfFittings(fittings_->Outcome);
+    }
     if (reportDialog_ == nullptr) reportDialog_ = new ReportDialog(this);
     reportDialog_->SetResults(std::move(*report));
     reportDialog_->exec();
@@ -340,10 +344,10 @@ void Form1::CopyAll() {
     figures << CopiedFigure{ui_->Frame1->title(), shown.Diameter, ui_->Label11->text()}
             << CopiedFigure{CaptionName(ui_->Label3->text()), shown.Size, {}}
             << CopiedFigure{CaptionName(ui_->PipeCaption->text()), ui_->PipeChooser->currentText(), {}};
-    for (const auto& [caption, figure] :
-         {std::pair{ui_->InnerDiameterCaption, &pipe.InnerDiameter}, std::pair{ui_->PressureLossCaption, &pipe.PressureLoss},
-          std::pair{ui_->OutletPressureCaption, &pipe.OutletPressure},
-          std::pair{ui_->AirVelocityCaption, &pipe.AirVelocity}}) {
+    for (const auto& [caption, figure] : {std::pair{ui_->InnerDiameterCaption, &pipe.InnerDiameter},
+                                          std::pair{ui_->PressureLossCaption, &pipe.PressureLoss},
+                                          std::pair{ui_->OutletPressureCaption, &pipe.OutletPressure},
+                                          std::pair{ui_->AirVelocityCaption, &pipe.AirVelocity}}) {
         figures << CopiedFigure{CaptionName(caption->text()), figure->Value, figure->Unit};
     }
     QStringList notes;
@@ -372,9 +376,10 @@ void Form1::Deliver(void (Form1::*handler)(), const InputField* about) noexcept 
 void Form1::TakeOverError(const RuntimeError& error, const InputField* about) {
     if (about == nullptr) {
         const auto* inputError = dynamic_cast<const InputError*>(&error);
-        const auto named = std::find_if(inputs_.begin(), inputs_.end(), [inputError](const InputField& input) {
-            return inputError != nullptr && input.Key == inputError->Subject();
-        });
+        const auto named =
+            std::find_if(inputs_.begin(), inputs_.end(), [inputError](const InputField& input) {
+                return inputError != nullptr && input.Key == inputError->Subject();
+            });
         if (named != inputs_.end()) about = &*named;
     }
     const QString text = about != nullptr ? ComposeErrorMessage(error, about->Name, about->Edit->text())

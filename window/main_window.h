@@ -121,8 +121,8 @@ private:
     PipeSizing sizing_;
     ErrorPresenter presentError_;
     std::optional<ShownResults> shown_;  // none before the first press
-    ShownPipe pipe_;                      // what "Seçilen Boruda" shows
-    QString refusedDiameter_;             // the typed diameter last refused, not to be refused again unchanged
+    ShownPipe pipe_;                     // what "Seçilen Boruda" shows
+    QString refusedDiameter_;            // the typed diameter last refused, not to be refused again unchanged
     std::optional<WrittenFittings> fittings_;
     // Made when first asked for, and kept for the run with what the user typed into them.
     FittingsDialog* fittingsDialog_ = nullptr;

@@ -11,7 +11,8 @@ namespace tesmiran {
 namespace {
 
 const QString kOwnDiameter = QStringLiteral("Başka iç çap (mm)");
-constexpr const char* kDiameterNotAboveZero = "İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın.";
+constexpr const char* kDiameterNotAboveZero =
+    "İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın.";
 
 int ItemOf(const StandardPipeSize* size) {
     return size == nullptr ? kNoItem : static_cast<int>(size - StandardPipeSizes.data());
@@ -45,7 +46,8 @@ ShownPipe Shown(const PipeSizing& sizing, CheckedPipeKind kind, const std::optio
 
 QStringList PipeChooserItems() {
     QStringList items;
-    for (const StandardPipeSize& size : StandardPipeSizes) items << QString::fromStdString(PipeSizeText(size));
+    for (const StandardPipeSize& size : StandardPipeSizes)
+        items << QString::fromStdString(PipeSizeText(size));
     return items << kOwnDiameter;
 }
 
@@ -72,7 +74,8 @@ QString SpokenPipe(const ShownPipe& pipe) {
     const ChosenPipeTexts& texts = pipe.Texts;
     QStringList sentences;
     if (!pipe.Name.isEmpty()) {
-        sentences << QStringLiteral("Seçilen boru %1: iç çap %2, basınç kaybı %3, çıkış basıncı %4, hava hızı %5.")
+        sentences << QStringLiteral(
+                         "Seçilen boru %1: iç çap %2, basınç kaybı %3, çıkış basıncı %4, hava hızı %5.")
                          .arg(pipe.Name, texts.InnerDiameter.Text(), texts.PressureLoss.Text(),
                               texts.OutletPressure.Text(), texts.AirVelocity.Text());
     }

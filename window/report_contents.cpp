@@ -47,12 +47,14 @@ std::optional<ReportContents> ReportOfSizing(const PipeSizing& sizing) {
     report.InnerDiameter = DiameterText(sizing.InnerDiameter) + QStringLiteral(" mm");
     report.StandardSize = QString::fromStdString(sizing.PipeSizeText);
     const std::optional<ChosenPipeCheck> check = CheckChosenPipe(sizing);
-    report.CheckedPipe = ReportOfCheckedPipe(check ? QString::fromStdString(PipeSizeText(*check->Pipe)) : QString(),
-                                             CheckedPipeKind::ChosenSize, TextsOfChosenPipe(check, sizing));
+    report.CheckedPipe =
+        ReportOfCheckedPipe(check ? QString::fromStdString(PipeSizeText(*check->Pipe)) : QString(),
+                            CheckedPipeKind::ChosenSize, TextsOfChosenPipe(check, sizing));
     return report;
 }
 
-ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind, const ChosenPipeTexts& texts) {
+ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind,
+                                      const ChosenPipeTexts& texts) {
     ReportCheckedPipe pipe;
     pipe.Name = name;
     pipe.Kind = kind;
@@ -74,14 +76,17 @@ ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind,
 
 std::optional<ReportFittings> ReportOfFittings(const EffectiveLength& outcome) {
     if (outcome.Result != EffectiveLengthResult::Sized) return std::nullopt;
-    const auto metres = [](const std::string& length) { return QString::fromStdString(length) + QStringLiteral(" m"); };
+    const auto metres = [](const std::string& length) {
+        return QString::fromStdString(length) + QStringLiteral(" m");
+    };
     ReportFittings fittings;
     fittings.StraightLength = metres(outcome.StraightLength);
     for (std::size_t i = 0; i < kFittings.size(); ++i) {
         if (outcome.Counts[i] == 0) continue;
-        fittings.Fittings.push_back({QString::fromUtf8(kFittings[i].Name.data(), static_cast<qsizetype>(kFittings[i].Name.size())),
-                                     QString::number(outcome.Counts[i]), QString::number(kFittings[i].LengthInDiameters),
-                                     FixedDecimalsText(outcome.FittingLengths[i], 1) + QStringLiteral(" m")});
+        fittings.Fittings.push_back(
+            {QString::fromUtf8(kFittings[i].Name.data(), static_cast<qsizetype>(kFittings[i].Name.size())),
+             QString::number(outcome.Counts[i]), QString::number(kFittings[i].LengthInDiameters),
+             FixedDecimalsText(outcome.FittingLengths[i], 1) + QStringLiteral(" m")});
     }
     fittings.AddedLength = metres(outcome.AddedLength);
     fittings.EffectiveLength = metres(outcome.Length);

@@ -88,7 +88,8 @@ struct ReportContents {
 std::optional<ReportContents> ReportOfSizing(const PipeSizing& sizing);
 
 // The check of a pipe as the window shows it (`texts`), with its name and kind; every warning a line.
-ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind, const ChosenPipeTexts& texts);
+ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind,
+                                      const ChosenPipeTexts& texts);
 
 // How the fittings made up the effective length, from an outcome that a size serves (Sized), with the
 // separator it was made with; std::nullopt for any other outcome, which wrote no fittings into the length.

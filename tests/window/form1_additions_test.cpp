@@ -40,7 +40,8 @@ const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 // Runs `inDialog` on the dialog of type D once `open` has opened it modally (at once, or, for an access
 // key, a moment later), then closes it if `inDialog` left it open.
 template <typename D>
-void WhileOpen(RecordedForm& window, const std::function<void()>& open, const std::function<void(D&)>& inDialog) {
+void WhileOpen(RecordedForm& window, const std::function<void()>& open,
+               const std::function<void(D&)>& inDialog) {
     bool ran = false;
     QTimer watch;
     watch.setInterval(10);
@@ -102,7 +103,8 @@ void Form1AdditionsTest::theFittingsWriteTheEffectiveLength() {
     window.Press();
     QCOMPARE(window.Size(), QStringLiteral("2\" (DN 50)"));  // the straight length alone
     // The worked example: 50 m of straight pipe and the fittings make 75,2 m, for 2 1/2" (DN 65).
-    WhileOpen<FittingsDialog>(window, [&window] { Button(window, "FittingsButton")->click(); }, WriteLength);
+    WhileOpen<FittingsDialog>(
+        window, [&window] { Button(window, "FittingsButton")->click(); }, WriteLength);
     QCOMPARE(window.Text("Text2")->text(), InLocale(QStringLiteral("75,2"), locale));
     // A new length is a changed input: the results wait for the press.
     QVERIFY(!window.Label("InputsChangedNote")->text().isEmpty());
@@ -115,11 +117,12 @@ void Form1AdditionsTest::theFittingsWriteTheEffectiveLength() {
 void Form1AdditionsTest::cancellingTheFittingsChangesNothing() {
     RecordedForm window;
     window.Enter(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("7"));
-    WhileOpen<FittingsDialog>(window, [&window] { Button(window, "FittingsButton")->click(); },
-                              [](FittingsDialog& dialog) {
-                                  CountWorkedExample(dialog);
-                                  dialog.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
-                              });
+    WhileOpen<FittingsDialog>(
+        window, [&window] { Button(window, "FittingsButton")->click(); },
+        [](FittingsDialog& dialog) {
+            CountWorkedExample(dialog);
+            dialog.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
     QCOMPARE(window.Text("Text2")->text(), QStringLiteral("50"));
 }
 
@@ -127,21 +130,23 @@ void Form1AdditionsTest::theFittingsDialogKeepsWhatWasTypedForTheRun() {
     RecordedForm window;
     window.Enter(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("7"));
     FittingsDialog* first = nullptr;
-    WhileOpen<FittingsDialog>(window, [&window] { Button(window, "FittingsButton")->click(); },
-                              [&first](FittingsDialog& dialog) {
-                                  first = &dialog;
-                                  WriteLength(dialog);
-                              });
+    WhileOpen<FittingsDialog>(
+        window, [&window] { Button(window, "FittingsButton")->click(); },
+        [&first](FittingsDialog& dialog) {
+            first = &dialog;
+            WriteLength(dialog);
+        });
     // Opened again: the same dialog, with the straight length and the counts of before (not the length
     // it wrote), and the same length to write.
-    WhileOpen<FittingsDialog>(window, [&window] { Button(window, "FittingsButton")->click(); },
-                              [first](FittingsDialog& dialog) {
-                                  QCOMPARE(&dialog, first);
-                                  QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("StraightLength"))->text(),
-                                           QStringLiteral("50"));
-                                  QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("FittingCount0"))->value(), 8);
-                                  QCOMPARE(dialog.EffectiveLengthText(), QStringLiteral("75.2"));
-                              });
+    WhileOpen<FittingsDialog>(
+        window, [&window] { Button(window, "FittingsButton")->click(); },
+        [first](FittingsDialog& dialog) {
+            QCOMPARE(&dialog, first);
+            QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("StraightLength"))->text(),
+                     QStringLiteral("50"));
+            QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("FittingCount0"))->value(), 8);
+            QCOMPARE(dialog.EffectiveLengthText(), QStringLiteral("75.2"));
+        });
     QCOMPARE(window.form.findChildren<FittingsDialog*>().size(), 1);
 }
 
@@ -176,12 +181,13 @@ void Form1AdditionsTest::staleResultsAskForAPressFirst() {
 
 void Form1AdditionsTest::theReportHoldsTheResultsAndThePipeShown_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<int>("item");        // picked in the chooser after the press; -2: none picked
-    QTest::addColumn<QString>("typed");   // the diameter typed, for the last item
+    QTest::addColumn<int>("item");          // picked in the chooser after the press; -2: none picked
+    QTest::addColumn<QString>("typed");     // the diameter typed, for the last item
     QTest::addColumn<QStringList>("pipe");  // name, kind, inner diameter, loss, outlet, velocity
     QTest::addColumn<QStringList>("warnings");
     // Figures from tests/tools/reference_chosen_pipe.py, for 10, 100, 7.
-    const QString lossTooHigh = QStringLiteral("Basınç kaybı 0,1 bar sınırını aşıyor: bu boru bu hat için dar.");
+    const QString lossTooHigh =
+        QStringLiteral("Basınç kaybı 0,1 bar sınırını aşıyor: bu boru bu hat için dar.");
     const QString tooFast =
         QStringLiteral("Hava hızı önerilen 6 m/s sınırını aşıyor; hızı düşürmek için 2 1/2\" (DN 65) seçin.");
     for (const QLocale& locale : {QLocale::c(), kTurkish}) {
@@ -193,13 +199,15 @@ void Form1AdditionsTest::theReportHoldsTheResultsAndThePipeShown_data() {
         };
         QTest::newRow(qPrintable(QStringLiteral("the chosen size") + in))
             << locale << -2 << QString()
-            << local({"2 1/2\" (DN 65)", "chosen", "68,8 mm", "0,054 bar", "6,95 bar", "5,7 m/s"}) << QStringList{};
+            << local({"2 1/2\" (DN 65)", "chosen", "68,8 mm", "0,054 bar", "6,95 bar", "5,7 m/s"})
+            << QStringList{};
         QTest::newRow(qPrintable(QStringLiteral("another size, too narrow") + in))
-            << locale << 8 << QString() << local({"2\" (DN 50)", "other", "53,0 mm", "0,199 bar", "6,80 bar", "9,6 m/s"})
+            << locale << 8 << QString()
+            << local({"2\" (DN 50)", "other", "53,0 mm", "0,199 bar", "6,80 bar", "9,6 m/s"})
             << local({lossTooHigh, tooFast});
         QTest::newRow(qPrintable(QStringLiteral("a typed diameter") + in))
-            << locale << 14 << "62,5" << local({"62,5 mm", "own", "62,5 mm", "0,087 bar", "6,91 bar", "6,9 m/s"})
-            << local({tooFast});
+            << locale << 14 << "62,5"
+            << local({"62,5 mm", "own", "62,5 mm", "0,087 bar", "6,91 bar", "6,9 m/s"}) << local({tooFast});
     }
 }
 
@@ -226,8 +234,8 @@ void Form1AdditionsTest::theReportHoldsTheResultsAndThePipeShown() {
     const QMap<QString, CheckedPipeKind> kinds{{QStringLiteral("chosen"), CheckedPipeKind::ChosenSize},
                                                {QStringLiteral("other"), CheckedPipeKind::OtherSize},
                                                {QStringLiteral("own"), CheckedPipeKind::OwnDiameter}};
-    QCOMPARE((QStringList{checked.Name, pipe[1], checked.InnerDiameter, checked.PressureLoss, checked.OutletPressure,
-                          checked.AirVelocity}),
+    QCOMPARE((QStringList{checked.Name, pipe[1], checked.InnerDiameter, checked.PressureLoss,
+                          checked.OutletPressure, checked.AirVelocity}),
              pipe);
     QCOMPARE(checked.Kind, kinds.value(pipe[1]));
     QCOMPARE(checked.Warnings, warnings);
@@ -240,7 +248,8 @@ void Form1AdditionsTest::theReportHoldsTheFittingsWhileTheLengthIsTheirs() {
     QLocale::setDefault(kTurkish);
     RecordedForm window;
     window.Enter(QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("7"));
-    WhileOpen<FittingsDialog>(window, [&window] { Button(window, "FittingsButton")->click(); }, WriteLength);
+    WhileOpen<FittingsDialog>(
+        window, [&window] { Button(window, "FittingsButton")->click(); }, WriteLength);
     window.Press();
     // The worked example's figures (tests/tools/reference_report.py): at 2 1/2" (DN 65), 68,8 mm.
     const ReportContents report = ReportOf(window);
@@ -289,12 +298,15 @@ void Form1AdditionsTest::accessKeysReachTheAdditions() {
     RecordedForm window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    window.Enter(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"));  // too fast: the button shows
+    window.Enter(QStringLiteral("10"), QStringLiteral("5"),
+                 QStringLiteral("7"));  // too fast: the button shows
     window.Press();
     auto* chooser = window.form.findChild<QComboBox*>(QStringLiteral("PipeChooser"));
     if (reached == QStringLiteral("OwnDiameter")) chooser->setCurrentIndex(14);
     window.Text("Text1")->setFocus();
-    const auto press = [&window, key] { QTest::keyClick(&window.form, static_cast<Qt::Key>(key), Qt::AltModifier); };
+    const auto press = [&window, key] {
+        QTest::keyClick(&window.form, static_cast<Qt::Key>(key), Qt::AltModifier);
+    };
     if (reached == QStringLiteral("ReportButton")) {
         WhileOpen<ReportDialog>(window, press, [](ReportDialog&) {});
     } else if (reached == QStringLiteral("FittingsButton")) {

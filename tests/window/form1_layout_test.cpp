@@ -397,7 +397,8 @@ void Form1LayoutTest::chosenPipeFiguresStandInTwoColumnsOfRows() {
     VERIFY_LEFT_OF(form, "ChosenPipeIcon", "ChosenPipeNote");
     QVERIFY(qAbs(InWindow(form, "ChosenPipeIcon").center().y() - InWindow(form, "ChosenPipeNote").center().y()) <= 1);
     VERIFY_LEFT_OF(form, "AirVelocityValue", "ChooseSizeForVelocity");
-    QVERIFY(qAbs(InWindow(form, "ChooseSizeForVelocity").center().y() - InWindow(form, "AirVelocityValue").center().y()) <= 1);
+    QVERIFY(qAbs(InWindow(form, "ChooseSizeForVelocity").center().y() -
+                 InWindow(form, "AirVelocityValue").center().y()) <= 1);
     QCOMPARE(InWindow(form, "PipeCaption").left(), InWindow(form, "InnerDiameterCaption").left());
     const std::array<const char*, 5> chooser{"PipeCaption", "PipeChooser", "OwnDiameterCaption", "OwnDiameter",
                                              "OwnDiameterUnit"};

@@ -43,7 +43,9 @@ namespace {
 const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 constexpr int kOwnDiameter = 14;  // the last item, after the fourteen sizes
 
-QComboBox* Chooser(RecordedForm& window) { return window.form.findChild<QComboBox*>(QStringLiteral("PipeChooser")); }
+QComboBox* Chooser(RecordedForm& window) {
+    return window.form.findChild<QComboBox*>(QStringLiteral("PipeChooser"));
+}
 QLineEdit* DiameterField(RecordedForm& window) { return window.Text("OwnDiameter"); }
 QPushButton* ChooseThisPipe(RecordedForm& window) {
     return window.form.findChild<QPushButton*>(QStringLiteral("ChooseSizeForVelocity"));
@@ -69,7 +71,8 @@ const QString kTooFastForAny =
 // Both locales for each row, the texts written with a comma.
 void AddForBothLocales(const char* name, const QStringList& inputs, int item, const QStringList& shown) {
     for (const QLocale& locale : {QLocale::c(), kTurkish}) {
-        const QString tag = QStringLiteral("%1, %2").arg(QLatin1String(name), locale == kTurkish ? "Turkish" : "C");
+        const QString tag =
+            QStringLiteral("%1, %2").arg(QLatin1String(name), locale == kTurkish ? "Turkish" : "C");
         QTest::newRow(qPrintable(tag)) << locale << inputs << item << InLocale(shown, locale);
     }
 }
@@ -140,18 +143,21 @@ void Form1PipeChooserTest::anotherSizeShowsItsFiguresAtOnce_data() {
     QTest::addColumn<QStringList>("shown");  // inner diameter, loss, outlet, velocity, note
     // Figures from tests/tools/reference_chosen_pipe.py ("every standard size"), to the window's decimals.
     const QStringList worked{"10", "100", "7"};
-    AddForBothLocales("the smallest size: far too narrow", worked, 0,
-                      {"6,2 mm", "9067,420 bar", "-9060,42 bar", "698,0 m/s", kLossTooHigh + '\n' + kTooFastFor65});
+    AddForBothLocales(
+        "the smallest size: far too narrow", worked, 0,
+        {"6,2 mm", "9067,420 bar", "-9060,42 bar", "698,0 m/s", kLossTooHigh + '\n' + kTooFastFor65});
     AddForBothLocales("the size below the chosen one", worked, 8,
                       {"53,0 mm", "0,199 bar", "6,80 bar", "9,6 m/s", kLossTooHigh + '\n' + kTooFastFor65});
     AddForBothLocales("the chosen size", worked, 9, {"68,8 mm", "0,054 bar", "6,95 bar", "5,7 m/s", ""});
     AddForBothLocales("a larger size", worked, 10, {"80,8 mm", "0,024 bar", "6,98 bar", "4,1 m/s", ""});
     AddForBothLocales("the largest size", worked, 13, {"155,4 mm", "0,001 bar", "7,00 bar", "1,1 m/s", ""});
     const QStringList beyond{"100", "1000", "3"};
-    AddForBothLocales("beyond the table: the largest too narrow", beyond, 13,
-                      {"155,4 mm", "1,514 bar", "1,49 bar", "22,2 m/s", kLossTooHigh + '\n' + kTooFastForAny});
-    AddForBothLocales("beyond the table: a negative outlet", beyond, 12,
-                      {"130,0 mm", "3,696 bar", "-0,70 bar", "31,7 m/s", kLossTooHigh + '\n' + kTooFastForAny});
+    AddForBothLocales(
+        "beyond the table: the largest too narrow", beyond, 13,
+        {"155,4 mm", "1,514 bar", "1,49 bar", "22,2 m/s", kLossTooHigh + '\n' + kTooFastForAny});
+    AddForBothLocales(
+        "beyond the table: a negative outlet", beyond, 12,
+        {"130,0 mm", "3,696 bar", "-0,70 bar", "31,7 m/s", kLossTooHigh + '\n' + kTooFastForAny});
     AddForBothLocales("no flow: any size carries it", {"0", "100", "7"}, 8,
                       {"53,0 mm", "0,000 bar", "7,00 bar", "0,0 m/s", ""});
     AddForBothLocales("no pressure: nothing to check in any size", {"10", "100", "0"}, 8,
@@ -177,7 +183,9 @@ void Form1PipeChooserTest::aPipeTooNarrowForTheLossShowsInTheWarningColour() {
     RecordedForm window;
     const QColor text = window.form.palette().color(QPalette::WindowText);
     const QColor warning = WarningColour(window.form.palette());
-    const auto colour = [&window](const char* name) { return window.Label(name)->palette().color(QPalette::WindowText); };
+    const auto colour = [&window](const char* name) {
+        return window.Label(name)->palette().color(QPalette::WindowText);
+    };
     Press(window, {"10", "100", "7"});
     Chooser(window)->setCurrentIndex(8);
     QCOMPARE(colour("PressureLossValue"), warning);
@@ -222,10 +230,12 @@ void Form1PipeChooserTest::aTypedDiameterShowsItsFiguresAsItIsTyped_data() {
         QTest::newRow(qPrintable(QStringLiteral("between two sizes, with a point") + in))
             << locale << "62.5" << InLocale(between, locale);
         QTest::newRow(qPrintable(QStringLiteral("just above the sizing's diameter: enough") + in))
-            << locale << "60.8" << InLocale({"60,8 mm", "0,100 bar", "6,90 bar", "7,3 m/s", kTooFastFor65}, locale);
+            << locale << "60.8"
+            << InLocale({"60,8 mm", "0,100 bar", "6,90 bar", "7,3 m/s", kTooFastFor65}, locale);
         QTest::newRow(qPrintable(QStringLiteral("just below it: too narrow") + in))
             << locale << "60,79"
-            << InLocale({"60,8 mm", "0,100 bar", "6,90 bar", "7,3 m/s", kLossTooHigh + '\n' + kTooFastFor65}, locale);
+            << InLocale({"60,8 mm", "0,100 bar", "6,90 bar", "7,3 m/s", kLossTooHigh + '\n' + kTooFastFor65},
+                        locale);
         QTest::newRow(qPrintable(QStringLiteral("wider than the largest size") + in))
             << locale << "200" << InLocale({"200,0 mm", "0,000 bar", "7,00 bar", "0,7 m/s", ""}, locale);
     }
@@ -258,7 +268,8 @@ void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed_data
     QTest::addColumn<QString>("first");  // the message's first paragraph
     for (const QLocale& locale : {QLocale::c(), kTurkish}) {
         const char* in = locale == kTurkish ? ", Turkish" : ", C";
-        QTest::newRow(qPrintable(QStringLiteral("not a number") + in)) << locale << "abc" << 3 << "İç Çap: “abc”";
+        QTest::newRow(qPrintable(QStringLiteral("not a number") + in))
+            << locale << "abc" << 3 << "İç Çap: “abc”";
         QTest::newRow(qPrintable(QStringLiteral("zero") + in)) << locale << "0" << 1 << "İç Çap: “0”";
         QTest::newRow(qPrintable(QStringLiteral("negative") + in)) << locale << "-5" << 1 << "İç Çap: “-5”";
         QTest::newRow(qPrintable(QStringLiteral("a thousand or one") + in))
@@ -288,7 +299,8 @@ void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed() {
     QCOMPARE(paragraphs.front(), first);
     QCOMPARE(paragraphs.back(), QStringLiteral("Hata numarası: %1").arg(number));
     if (number == 1) {
-        QCOMPARE(paragraphs[1], QStringLiteral("İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın."));
+        QCOMPARE(paragraphs[1],
+                 QStringLiteral("İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın."));
     }
     QCOMPARE(FocusedInput(), field);
     QCOMPARE(field->selectedText(), typed);
@@ -342,20 +354,29 @@ void Form1PipeChooserTest::copyAllCopiesThePipeShown() {
     Press(window, {"10", "100", "7"});
     Chooser(window)->setCurrentIndex(8);
     QApplication::clipboard()->clear();
-    window.form.findChild<ResultLabel*>(QStringLiteral("Label7"))->CreateContextMenu()->actions().last()->trigger();
+    window.form.findChild<ResultLabel*>(QStringLiteral("Label7"))
+        ->CreateContextMenu()
+        ->actions()
+        .last()
+        ->trigger();
     const QString copied = QApplication::clipboard()->text();
     const QString expected = QStringLiteral(
-        "Seçilecek Standard Boru Ölçüsü >=\t2 1/2\" (DN 65)\t\n"
-        "Boru\t2\" (DN 50)\t\n"
-        "İç Çap\t53,0\tmm\n"
-        "Basınç Kaybı\t0,199\tbar\n"
-        "Çıkış Basıncı\t6,80\tbar\n"
-        "Hava Hızı\t9,6\tm/s\n") + kLossTooHigh + '\n' + kTooFastFor65 + '\n';
+                                 "Seçilecek Standard Boru Ölçüsü >=\t2 1/2\" (DN 65)\t\n"
+                                 "Boru\t2\" (DN 50)\t\n"
+                                 "İç Çap\t53,0\tmm\n"
+                                 "Basınç Kaybı\t0,199\tbar\n"
+                                 "Çıkış Basıncı\t6,80\tbar\n"
+                                 "Hava Hızı\t9,6\tm/s\n") +
+                             kLossTooHigh + '\n' + kTooFastFor65 + '\n';
     QVERIFY2(copied.endsWith(expected), qPrintable(copied));
     // A typed diameter: the chooser's text and the figures of that diameter.
     Chooser(window)->setCurrentIndex(kOwnDiameter);
     DiameterField(window)->setText(QStringLiteral("200"));
-    window.form.findChild<ResultLabel*>(QStringLiteral("Label7"))->CreateContextMenu()->actions().last()->trigger();
+    window.form.findChild<ResultLabel*>(QStringLiteral("Label7"))
+        ->CreateContextMenu()
+        ->actions()
+        .last()
+        ->trigger();
     QVERIFY2(QApplication::clipboard()->text().endsWith(QStringLiteral("Boru\tBaşka iç çap (mm)\t\n"
                                                                        "İç Çap\t200,0\tmm\n"
                                                                        "Basınç Kaybı\t0,000\tbar\n"
@@ -372,22 +393,27 @@ void Form1PipeChooserTest::aScreenReaderHearsTheFiguresOfThePipe() {
     };
     Press(window, {"10", "100", "7"});
     // The announcement of the press names the chosen pipe's figures.
-    QVERIFY2(text(window.Button(), QAccessible::Description)
-                 .contains(QStringLiteral("basınç kaybı 0,054 bar, çıkış basıncı 6,95 bar, hava hızı 5,7 m/s")),
-             qPrintable(text(window.Button(), QAccessible::Description)));
+    QVERIFY2(
+        text(window.Button(), QAccessible::Description)
+            .contains(QStringLiteral("basınç kaybı 0,054 bar, çıkış basıncı 6,95 bar, hava hızı 5,7 m/s")),
+        qPrintable(text(window.Button(), QAccessible::Description)));
     // The chooser is labelled by its caption (on Linux a relation; its name is the pipe it shows).
     bool labelled = false;
-    for (const auto& [other, relation] : QAccessible::queryAccessibleInterface(Chooser(window))->relations(QAccessible::Label)) {
+    for (const auto& [other, relation] :
+         QAccessible::queryAccessibleInterface(Chooser(window))->relations(QAccessible::Label)) {
         labelled = labelled || other->object() == window.Label("PipeCaption");
     }
     QVERIFY(labelled);
-    QVERIFY(text(DiameterField(window), QAccessible::Name).startsWith(QStringLiteral("İç Çap")));  // no '&' in it
+    QVERIFY(
+        text(DiameterField(window), QAccessible::Name).startsWith(QStringLiteral("İç Çap")));  // no '&' in it
     // Another size: its figures by their captions, and the chooser describes them, warnings and all.
     Chooser(window)->setCurrentIndex(8);
-    QCOMPARE(text(window.Label("PressureLossValue"), QAccessible::Name), QStringLiteral("Basınç Kaybı 0,199 bar"));
+    QCOMPARE(text(window.Label("PressureLossValue"), QAccessible::Name),
+             QStringLiteral("Basınç Kaybı 0,199 bar"));
     QCOMPARE(text(Chooser(window), QAccessible::Description),
-             QStringLiteral("Seçilen boru 2\" (DN 50): iç çap 53,0 mm, basınç kaybı 0,199 bar, çıkış basıncı 6,80 bar, "
-                            "hava hızı 9,6 m/s. ") +
+             QStringLiteral(
+                 "Seçilen boru 2\" (DN 50): iç çap 53,0 mm, basınç kaybı 0,199 bar, çıkış basıncı 6,80 bar, "
+                 "hava hızı 9,6 m/s. ") +
                  kLossTooHigh + ' ' + kTooFastFor65);
     QCOMPARE(text(window.Label("ChosenPipeIcon"), QAccessible::Name), QStringLiteral("Uyarı"));
 }
