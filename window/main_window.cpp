@@ -162,6 +162,9 @@ void Form1::ShowResultColours() {
 }
 
 void Form1::Load() {
+    // The list is filled once, before the window shows, and Combo2 takes its size from it when it first
+    // shows; one that followed every change of its contents would resize itself a moment later, past its
+    // layout, which puts it back only on its next pass.
     for (const std::string& text : PressureListTexts(DisplayDecimalSeparator(QLocale()))) {
         ui_->Combo2->addItem(QString::fromStdString(text));
     }
