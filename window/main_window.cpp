@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "sizing/chosen_pipe_check.h"
 #include "sizing/pressure_list.h"
@@ -94,6 +95,13 @@ Form1::Form1(QWidget* parent)
     Deliver(&Form1::Load);
     // Laid out now, with the pressure list in place, so that the window and the controls in its group
     // boxes (which lay out their own) have their sizes before the window is shown.
+    layout()->activate();
+    // The captions and units follow the fields' text, which stands where the fields' laid-out size puts it.
+    for (const auto& [input, caption, unit] : {std::tuple{&inputs_[0], ui_->Label1, ui_->Label5},
+                                               std::tuple{&inputs_[1], ui_->Label2, ui_->Label6},
+                                               std::tuple{&inputs_[2], ui_->Label4, ui_->Label8}}) {
+        AlignOnBaselineOfField(*input->Field, *input->Edit, {caption, unit});
+    }
     layout()->activate();
     for (QGroupBox* group : {ui_->Frame1, ui_->ChosenPipeFrame}) group->layout()->activate();
     ui_->Text1->setFocus();
@@ -206,6 +214,9 @@ void Form1::ShowResultColours() {
 }
 
 void Form1::Load() {
+    // The list is filled once, before the window shows, and Combo2 takes its size from it when it first
+    // shows; one that followed every change of its contents would resize itself a moment later, past its
+    // layout, which puts it back only on its next pass.
     for (const std::string& text : PressureListTexts(DisplayDecimalSeparator(QLocale()))) {
         ui_->Combo2->addItem(QString::fromStdString(text));
     }

@@ -3,6 +3,8 @@
 #include <QList>
 
 class QLabel;
+class QLineEdit;
+class QWidget;
 
 namespace tesmiran {
 
@@ -14,5 +16,13 @@ int TextIndent(const QLabel& label);
 // one baseline. Each shows its text at its top, lowered by a top margin as far as its frame, indent and
 // ascent fall short of the deepest of them. The row's layout gives them one top.
 void AlignOnOneBaseline(const QList<QLabel*>& labels);
+
+// Lets the caption and the unit of an input read on the baseline of what is typed in `field`, the input
+// itself or the text field inside it (a combo box's). The labels become as tall as `input`, whose size the
+// layout has set, so that the row, which centres them all, gives them its top; each shows its text at its
+// top, lowered by a top margin to the field's baseline. Centring the text in the labels instead would leave
+// it a pixel above the field's wherever the two heights differ by an odd number: a label keeps the odd
+// pixel below its text, QLineEdit keeps it above.
+void AlignOnBaselineOfField(const QWidget& input, const QLineEdit& field, const QList<QLabel*>& labels);
 
 }  // namespace tesmiran

@@ -156,12 +156,14 @@ QList<QWidget*> Controls(const QWidget& parent) {
     return controls;
 }
 
-// The area of a control in which its text is drawn, without its frame: an input's own text field.
+// The area of a control in which its text is drawn, without its frame: an input's own text field. The
+// text field of a combo box has no frame of its own, and may be no taller than its text.
 QRect TextAreaInWindow(Form1& form, QWidget* control) {
     if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
     const QPoint origin = control->mapTo(&form, QPoint(0, 0));
     if (auto* label = qobject_cast<QLabel*>(control)) return label->contentsRect().translated(origin);
-    return QRect(origin, control->size()).adjusted(3, 3, -3, -3);
+    const int frame = qobject_cast<QLineEdit*>(control)->hasFrame() ? 3 : 0;
+    return QRect(origin, control->size()).adjusted(frame, frame, -frame, -frame);
 }
 
 // The baseline of the text drawn in `area` of `image`, in the image's rows: the row on which most columns
