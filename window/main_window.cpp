@@ -104,6 +104,9 @@ Form1::Form1(QWidget* parent)
     }
     layout()->activate();
     for (QGroupBox* group : {ui_->Frame1, ui_->ChosenPipeFrame}) group->layout()->activate();
+    // A combo box that follows its contents resizes itself to them a moment after they change, past its
+    // layout, which gives it back its column's width only on its next pass: it is never narrower than that.
+    for (QComboBox* combo : {ui_->Combo2, ui_->PipeChooser}) combo->setMinimumWidth(combo->width());
     ui_->Text1->setFocus();
 }
 
@@ -214,9 +217,6 @@ void Form1::ShowResultColours() {
 }
 
 void Form1::Load() {
-    // The list is filled once, before the window shows, and Combo2 takes its size from it when it first
-    // shows; one that followed every change of its contents would resize itself a moment later, past its
-    // layout, which puts it back only on its next pass.
     for (const std::string& text : PressureListTexts(DisplayDecimalSeparator(QLocale()))) {
         ui_->Combo2->addItem(QString::fromStdString(text));
     }
