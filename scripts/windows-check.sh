@@ -87,10 +87,11 @@ for dll in $imports; do
     fi
 done
 start_virtual_display "$logs/xvfb-tests.log"
-# Wine's server and its desktop process outlive the program that starts them and hold on to its standard
-# output: started by a test, they would keep that test's output open until the last test is done, and CTest
+# Wine's server, its services and its desktop process outlive the program that starts them and hold on to
+# its standard output: started by a test, they would keep that test's output open until the last test is done, and CTest
 # would wait for it up to the test's time-out. Started here, they hold nothing of a test's.
 wineserver --persistent </dev/null >/dev/null 2>&1
+wine wineboot </dev/null >/dev/null 2>&1
 wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 for _ in $(seq 100); do pgrep -f 'explorer.exe /desktop' >/dev/null && break; sleep 0.1; done
 # The tests are CTest's: the toolchain runs each one through Wine.
