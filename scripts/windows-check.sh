@@ -88,8 +88,8 @@ for dll in $imports; do
 done
 start_virtual_display "$logs/xvfb-tests.log"
 # Wine's server, its services and its desktop process outlive the program that starts them and hold on to
-# its standard output: started by a test, they would keep that test's output open until the last test is done, and CTest
-# would wait for it up to the test's time-out. Started here, they hold nothing of a test's.
+# its standard output: started by a test, they would keep that test's output open until the last test is
+# done, and CTest would wait for it up to the test's time-out. Started here, they hold nothing of a test's.
 wineserver --persistent </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
