@@ -18,7 +18,7 @@ trap 'stop_virtual_display; wineserver --kill 2>/dev/null || true; rm -rf "$work
 new_wine_prefix build/wine-screenshot
 start_virtual_display
 turkish_locale build/locale
-env "${TURKISH_LOCALE[@]}" wine explorer /desktop=Tesmiran,640x420 "$program" >/dev/null 2>&1 &
+env "${TURKISH_LOCALE[@]}" wine explorer /desktop=Tesmiran,760x460 "$program" >/dev/null 2>&1 &
 sleep 1
 timeout 60 xdotool search --sync --name '^Tesmiran' >/dev/null
 sleep 3  # until the window inside the Wine desktop is up and has the keyboard focus
