@@ -10,4 +10,7 @@ namespace tesmiran {
 // the button "Tamam".
 void ShowCriticalMessage(QWidget& parent, const QString& text);
 
+// The same with the information icon, for a notice that is no error (what to do first).
+void ShowInformationMessage(QWidget& parent, const QString& text);
+
 }  // namespace tesmiran

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -26,6 +25,7 @@
 #include "sizing/sizing_from_texts.h"
 #include "ui_main_window.h"
 #include "window/copied_results.h"
+#include "window/critical_message.h"
 #include "window/error_message.h"
 #include "window/fittings_dialog.h"
 #include "window/number_texts.h"
@@ -63,12 +63,13 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
     widget.setPalette(colours);
 }
 
+// A number 0 is a notice, not an error.
 void ShowInMessageBox(QWidget& window, const ShownError& error) {
-    const QMessageBox::Icon icon = error.Number != 0 ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox box(icon, QStringLiteral("Tesmiran"), error.Text, QMessageBox::Ok, &window);
-    box.setTextFormat(Qt::PlainText);  // what the user typed is shown, never read as markup
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
-    box.exec();
+    if (error.Number != 0) {
+        ShowCriticalMessage(window, error.Text);
+    } else {
+        ShowInformationMessage(window, error.Text);
+    }
 }
 
 }  // namespace
