@@ -15,7 +15,7 @@
 #include "app/command_line.h"
 #include "app/missing_display.h"
 #include "window/main_window.h"
-#include "window/program_version.h"
+#include "texts/program_version.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

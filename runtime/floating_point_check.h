@@ -12,7 +12,7 @@ namespace tesmiran {
 // result cannot be reordered past the test by an optimising compiler, and it is the same on every
 // platform.
 //   CheckFloatingPoint(1.0) -> returns
-//   CheckFloatingPoint(nan) -> throws "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın."
+//   CheckFloatingPoint(nan) -> throws RuntimeError(FloatingPoint, ErrorKind::OutOfRange)
 void CheckFloatingPoint(double value);
 
 }  // namespace tesmiran

@@ -4,14 +4,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "runtime/error_descriptions.h"
 #include "runtime/runtime_error.h"
 
 namespace tesmiran {
 
 std::string FormatOneDecimal(float value, char decimalSeparator) {
     if (!std::isfinite(value)) {
-        throw RuntimeError(ErrorNumber::InvalidArgument, descriptions::kResultNotANumber);
+        throw RuntimeError(ErrorNumber::InvalidArgument, ErrorKind::ResultNotANumber);
     }
     // A single has at most 24 significant bits, so ten times it (at most 28 bits) is exact in double, and so
     // are its whole part and the fraction left over: the half is judged on the exact value, not on a

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/error_descriptions.h"
 
 namespace tesmiran {
 namespace {
@@ -197,35 +196,13 @@ double ValueOf(std::string_view text, const Scanned& scanned) {
     return value;
 }
 
-// The description, with the decimal separator given, of a problem.
-std::string Describe(NumberProblem problem, const TwoReadings& readings, char decimalSeparator) {
-    switch (problem) {
-        case NumberProblem::NoValue: return descriptions::kNoValue;
-        case NumberProblem::NotANumber: return descriptions::kNotANumber;
-        case NumberProblem::TwoReadings: {
-            std::string asDecimal = readings.AsDecimal;
-            for (char& c : asDecimal) {
-                if (c == '.') c = decimalSeparator;
-            }
-            return descriptions::ReadsTwoWays(readings.AsGrouped, asDecimal);
-        }
-        case NumberProblem::DigitGrouping: return descriptions::DigitGrouping(decimalSeparator);
-        case NumberProblem::TooLarge: return descriptions::NumberTooLarge(decimalSeparator);
-    }
-    return descriptions::kNotANumber;
-}
-
 }  // namespace
 
 TypedNumberError::TypedNumberError(NumberProblem problem, TwoReadings readings)
     : RuntimeError(problem == NumberProblem::TooLarge ? ErrorNumber::FloatingPoint : ErrorNumber::NotANumber,
-                   Describe(problem, readings, ',')),
+                   ErrorKind::TypedNumber),
       problem_(problem),
       readings_(std::move(readings)) {}
-
-std::string TypedNumberError::Description(char decimalSeparator) const {
-    return Describe(problem_, readings_, decimalSeparator);
-}
 
 double ReadNumber(std::string_view text) {
     const std::string_view trimmed = TrimBlanks(text);

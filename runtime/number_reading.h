@@ -23,10 +23,9 @@ struct TwoReadings {
     std::string AsDecimal;  // the separator read as the decimal separator, trailing zeros dropped
 };
 
-// An error about a number as the user typed it: ErrorNumber::FloatingPoint for TooLarge, NotANumber for
-// every other problem. Its description names no input and shows no typed text; where it writes a number
-// with a decimal separator, Description(separator) says it with the one the user reads, and what() with
-// a comma.
+// An error about a number as the user typed it (ErrorKind::TypedNumber): ErrorNumber::FloatingPoint for
+// TooLarge, NotANumber for every other problem. It says why the text is no number and, for one that reads
+// two ways, both readings; it names no input and holds no typed text.
 class TypedNumberError : public RuntimeError {
 public:
     explicit TypedNumberError(NumberProblem problem, TwoReadings readings = {});
@@ -34,12 +33,6 @@ public:
     NumberProblem Problem() const noexcept { return problem_; }
     // The two values, for NumberProblem::TwoReadings; empty texts otherwise.
     const TwoReadings& Readings() const noexcept { return readings_; }
-    //   TooLarge:      "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın."
-    //   TwoReadings:   "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın."
-    //   DigitGrouping: "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin … ya da 1000,5."
-    //   NoValue:       "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."
-    //   NotANumber:    "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."
-    std::string Description(char decimalSeparator) const;
 
 private:
     NumberProblem problem_;

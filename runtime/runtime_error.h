@@ -1,7 +1,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 
 namespace tesmiran {
 
@@ -14,18 +13,31 @@ enum class ErrorNumber : int {
     Unexpected = 9,       // anything else that ended an event: a fault of the program, not of the input
 };
 
-// A failure of one of the run-time operations. It carries its number and a Turkish description that can be
-// shown to the user as it stands (what()). Whoever knows what the failing value stood for passes the error
-// on with that added.
-//   RuntimeError(ErrorNumber::NotANumber, "Bu bir sayı değil: …")
+// What went wrong, for whoever words the error for the user: the run time and the sizing hold no words of
+// their own. An error about an input (sizing/input_error.h) adds which input; one about a typed number
+// (runtime/number_reading.h) adds why it is none and, for one that reads two ways, both readings.
+enum class ErrorKind {
+    NegativeBase,      // InvalidArgument: a fractional power of a negative number
+    OutOfRange,        // FloatingPoint: the calculation itself left the range of its numbers
+    ResultNotANumber,  // InvalidArgument: the "#0.0" formatting of a NaN or an infinity, which no sizing stores
+    TypedNumber,       // NotANumber, or FloatingPoint for a number too large: a text the reading does not take
+    NotAboveZero,      // InvalidArgument: a value that has to be above 0 (the inner diameter of a pipe) is not
+    Unexpected,        // Unexpected: anything else; a fault of the program, not of the input
+};
+
+// A failure of one of the run-time operations, with its number and its kind. what() names the kind for a
+// developer ("NegativeBase"); the words the user reads come from the texts layer (texts/error_texts.h).
+//   RuntimeError(ErrorNumber::InvalidArgument, ErrorKind::NegativeBase)
 class RuntimeError : public std::runtime_error {
 public:
-    RuntimeError(ErrorNumber number, const std::string& description);
+    RuntimeError(ErrorNumber number, ErrorKind kind);
 
     ErrorNumber Number() const noexcept { return number_; }
+    ErrorKind Kind() const noexcept { return kind_; }
 
 private:
     ErrorNumber number_;
+    ErrorKind kind_;
 };
 
 }  // namespace tesmiran

@@ -14,6 +14,13 @@ namespace tesmiran {
 inline constexpr double kAtmosphericPressure = 1.01325;  // bar: gauge pressure + this = absolute pressure
 inline constexpr double kRecommendedAirVelocity = 6.0;   // m/s, the usual upper limit for a compressed-air line
 
+// Which pipe a check is of.
+enum class CheckedPipeKind {
+    ChosenSize,   // the standard size the sizing chose
+    OtherSize,    // another standard size the user picked
+    OwnDiameter,  // an inner diameter the user typed (any material or series)
+};
+
 struct ChosenPipeCheck {
     const StandardPipeSize* Pipe;             // the standard size checked; nullptr for any other inner diameter
     float InnerDiameter;                      // mm, dᵢ: the size's bound, or the inner diameter given

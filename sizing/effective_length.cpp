@@ -115,7 +115,8 @@ EffectiveLength SolveEffectiveLength(std::string_view flow, std::string_view pre
         outcome = EffectiveLength{};
         outcome.Counts = counts;
         outcome.Result = EffectiveLengthResult::InvalidStraightLength;
-        outcome.Problem = error.what();
+        const auto* inputError = dynamic_cast<const InputError*>(&error);
+        outcome.Problem = inputError != nullptr ? *inputError : InputError(error, Input::PipeLength);
         return outcome;
     }
     WriteWithSeparator(outcome.StraightLength, decimalSeparator);

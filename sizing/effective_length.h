@@ -9,11 +9,13 @@
 // within one step per size.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sizing/fittings.h"
+#include "sizing/input_error.h"
 #include "sizing/pipe_sizing.h"
 
 namespace tesmiran {
@@ -28,7 +30,7 @@ enum class EffectiveLengthResult {
 
 struct EffectiveLength {
     EffectiveLengthResult Result = EffectiveLengthResult::NoFlowOrPressure;
-    std::string Problem;  // InvalidStraightLength: the description of the reading's error, as it stands
+    std::optional<InputError> Problem;  // InvalidStraightLength: the reading's error, about Input::PipeLength
     FittingCounts Counts{};
     // The texts below (m) have the decimal separator asked for; empty for NoFlowOrPressure and
     // InvalidStraightLength, like the numbers below them, which are 0.

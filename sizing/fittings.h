@@ -5,26 +5,39 @@
 // Flow of Fluids, Technical Paper 410), so its equivalent length grows with the pipe.
 
 #include <array>
-#include <string_view>
 
 namespace tesmiran {
 
+// Each fitting by a kind of its own: the texts layer gives it its name, a project file its key.
+enum class FittingKind {
+    Elbow90,            // standard 90° elbow
+    Elbow45,            // 45° elbow
+    LongRadiusElbow90,  // long-radius 90° elbow
+    TeeRun,             // tee, flow through the run
+    TeeBranch,          // tee, flow through the branch
+    BallValve,          // ball valve, full bore, open
+    GateValve,          // gate valve, open
+};
+
 struct Fitting {
-    std::string_view Name;        // as the user sees it
-    unsigned LengthInDiameters;   // L/D: its equivalent length in inner diameters of the pipe
+    FittingKind Kind;
+    unsigned LengthInDiameters;  // L/D: its equivalent length in inner diameters of the pipe
 };
 
 inline constexpr std::array<Fitting, 7> kFittings{{
-    {"90° Dirsek", 30},                 // standard elbow
-    {"45° Dirsek", 16},
-    {"90° Geniş Kavisli Dirsek", 20},   // long radius
-    {"T Parça, Düz Geçiş", 20},         // tee, flow through the run
-    {"T Parça, Branşman", 60},          // tee, flow through the branch
-    {"Küresel Vana", 3},                // ball valve, full bore, open
-    {"Sürgülü Vana", 13},               // gate valve, open
+    {FittingKind::Elbow90, 30},
+    {FittingKind::Elbow45, 16},
+    {FittingKind::LongRadiusElbow90, 20},
+    {FittingKind::TeeRun, 20},
+    {FittingKind::TeeBranch, 60},
+    {FittingKind::BallValve, 3},
+    {FittingKind::GateValve, 13},
 }};
 
 // How many of each fitting a line has, in the order of kFittings.
 using FittingCounts = std::array<unsigned, kFittings.size()>;
+
+// The most of one fitting a line is taken with: a count beyond is a mistyped one, not a line.
+inline constexpr unsigned kMostOfAFitting = 999;
 
 }  // namespace tesmiran

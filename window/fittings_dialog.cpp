@@ -1,8 +1,8 @@
 #include "window/fittings_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -11,14 +11,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "window/effective_length_texts.h"
-#include "window/number_texts.h"
-#include "window/typed_text.h"
+#include "texts/effective_length_texts.h"
+#include "texts/error_texts.h"
+#include "texts/fitting_names.h"
+#include "texts/number_texts.h"
+#include "window/breaks_as_blanks.h"
+#include "window/event_delivery.h"
 
 namespace tesmiran {
 namespace {
-
-constexpr int kMostOfAFitting = 999;
 
 // Where the access key of each fitting's caption stands, in the order of kFittings: "&90° Dirsek",
 // "&45° Dirsek", "90° &Geniş Kavisli Dirsek", "&T Parça, Düz Geçiş", "T Parça, &Branşman", "&Küresel Vana",
@@ -29,8 +30,6 @@ constexpr std::array<int, kFittings.size()> kAccessKeyAt{0, 0, 4, 0, 9, 0, 0};
 // while the user types; a longer line (a length of many digits) makes room for itself.
 const QString kWidestUsualLine =
     QStringLiteral("Efektif uzunluk: 9999,9 m (düz 999,99 m + bağlantı parçaları 9999,99 m), 1 1/2\" (DN 40) için");
-
-const QString kUnexpected = QStringLiteral("Beklenmeyen bir hata oluştu; uzunluk hesaplanamadı.");
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -44,8 +43,8 @@ FittingsDialog::FittingsDialog(QWidget* parent) : QDialog(parent) {
     SetUpControls();
     connect(straightLength_, &QLineEdit::textChanged, this, &FittingsDialog::ShowOutcome);
     for (QSpinBox* count : counts_) connect(count, &QSpinBox::valueChanged, this, &FittingsDialog::ShowOutcome);
-    connect(write_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ShowOutcome();
     layout()->activate();  // the size is fixed before the dialog is first shown, not while it appears
 }
@@ -67,12 +66,12 @@ void FittingsDialog::SetUpControls() {
     grid->addWidget(Caption(QStringLiteral("Adet"), this), 1, 1, Qt::AlignRight);
     grid->addWidget(Caption(QStringLiteral("L/D"), this), 1, 2, Qt::AlignRight);
     for (std::size_t i = 0; i < kFittings.size(); ++i) {
-        QString name = QString::fromUtf8(kFittings[i].Name.data(), static_cast<qsizetype>(kFittings[i].Name.size()));
+        QString name = FittingName(kFittings[i].Kind);
         name.insert(kAccessKeyAt[i], QLatin1Char('&'));
         auto* caption = Caption(name, this);
         auto* count = new QSpinBox(this);
         count->setObjectName(QStringLiteral("FittingCount%1").arg(i));
-        count->setRange(0, kMostOfAFitting);
+        count->setRange(0, static_cast<int>(kMostOfAFitting));
         count->setAlignment(Qt::AlignRight);
         caption->setBuddy(count);
         auto* diameters = Caption(QString::number(kFittings[i].LengthInDiameters), this);
@@ -96,21 +95,20 @@ void FittingsDialog::SetUpControls() {
     outcomeLine_->setMinimumHeight(2 * metrics.lineSpacing());
     outcomeLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    write_ = new QPushButton(QStringLiteral("&Uzunluğa Yaz"), this);
+    // The platform orders the buttons; Return writes the length, Escape and "Vazgeç" change nothing.
+    buttons_ = new QDialogButtonBox(this);
+    write_ = buttons_->addButton(QStringLiteral("&Uzunluğa Yaz"), QDialogButtonBox::AcceptRole);
     write_->setObjectName(QStringLiteral("WriteLength"));
-    write_->setDefault(true);  // Return confirms
-    cancel_ = new QPushButton(QStringLiteral("&Vazgeç"), this);
+    write_->setDefault(true);
+    cancel_ = buttons_->addButton(QDialogButtonBox::Cancel);
+    cancel_->setText(QStringLiteral("&Vazgeç"));
     cancel_->setObjectName(QStringLiteral("Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(write_);
-    buttons->addWidget(cancel_);
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(grid);
     whole->addSpacing(outcomeLine_->fontMetrics().height() / 2);
     whole->addWidget(outcomeLine_);
-    whole->addLayout(buttons);
+    whole->addWidget(buttons_);
     whole->setSizeConstraint(QLayout::SetFixedSize);  // as large as the fonts ask for, not resizable
 
     // Tab goes down the form and then to the buttons, as the controls stand.
@@ -119,8 +117,6 @@ void FittingsDialog::SetUpControls() {
         setTabOrder(previous, count);
         previous = count;
     }
-    setTabOrder(previous, write_);
-    setTabOrder(write_, cancel_);
 }
 
 bool FittingsDialog::Ask(const QString& flow, const QString& pressure, const QString& length) {
@@ -165,18 +161,25 @@ void FittingsDialog::Restore(const Typed& typed) {
 
 void FittingsDialog::ShowOutcome() noexcept {
     // Called by Qt for every key typed: nothing may leave it.
-    try {
-        const Typed typed = Current();
-        outcome_ = SolveEffectiveLength(flow_.toStdString(), pressure_.toStdString(),
-                                        typed.StraightLength.toStdString(), typed.Counts,
-                                        DisplayDecimalSeparator(QLocale()));
-        outcomeLine_->setText(EffectiveLengthLine(outcome_));
-        write_->setEnabled(IsWritable(outcome_));
-    } catch (...) {
-        outcome_ = EffectiveLength{};
-        outcomeLine_->setText(kUnexpected);
-        write_->setEnabled(false);
-    }
+    DeliverEvent(
+        *this,
+        [this] {
+            const Typed typed = Current();
+            outcome_ = SolveEffectiveLength(flow_.toStdString(), pressure_.toStdString(),
+                                            typed.StraightLength.toStdString(), typed.Counts,
+                                            DisplayDecimalSeparator(QLocale()));
+            outcomeLine_->setText(EffectiveLengthLine(outcome_));
+            write_->setEnabled(IsWritable(outcome_));
+        },
+        {[this](const RuntimeError&) {
+             // No length is written from an outcome that could not be made.
+             outcome_ = EffectiveLength{};
+             outcomeLine_->setText(UnexpectedLengthError());
+             write_->setEnabled(false);
+             return ShownError{0, UnexpectedLengthError()};
+         },
+         {}},
+        ShowInMessageBox);
 }
 
 }  // namespace tesmiran

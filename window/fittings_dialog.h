@@ -11,6 +11,7 @@
 
 #include "sizing/effective_length.h"
 
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,7 @@ private:
     QLineEdit* straightLength_ = nullptr;
     std::array<QSpinBox*, kFittings.size()> counts_{};
     QLabel* outcomeLine_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
     QPushButton* write_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QString flow_;

@@ -20,22 +20,22 @@
 #include <string>
 #include <tuple>
 
-#include "sizing/chosen_pipe_check.h"
+#include "report/report_contents.h"
 #include "sizing/pressure_list.h"
-#include "sizing/sizing_from_texts.h"
+#include "texts/calculation_texts.h"
+#include "texts/copied_results.h"
+#include "texts/error_message.h"
+#include "texts/error_texts.h"
+#include "texts/number_texts.h"
+#include "texts/program_version.h"
 #include "ui_main_window.h"
-#include "window/copied_results.h"
-#include "window/critical_message.h"
-#include "window/error_message.h"
+#include "window/breaks_as_blanks.h"
+#include "window/event_delivery.h"
 #include "window/fittings_dialog.h"
-#include "window/number_texts.h"
 #include "window/one_baseline.h"
-#include "window/program_version.h"
-#include "window/report_contents.h"
 #include "window/report_dialog.h"
 #include "window/result_label.h"
 #include "window/text_colours.h"
-#include "window/typed_text.h"
 #include "window/warning_icon.h"
 
 namespace tesmiran {
@@ -46,30 +46,13 @@ namespace {
 const QString kWidestDiameterShown = QStringLiteral("99999.9");
 const QString kWidestPressureShown = QStringLiteral("9999.999 bar");
 const QString kWidestVelocityShown = QStringLiteral("99999.9 m/s");
-
-const QString kInputsChanged =
-    QStringLiteral("Girdiler değişti: sonuçları güncellemek için Hesapla'ya basın.");
-const QString kPressBeforeReport =
-    QStringLiteral("Girdiler değişti: raporu hazırlamak için önce Hesapla'ya basın.");
 // The widest inner diameter the chooser's field keeps room for.
 const QString kWidestDiameterTyped = QStringLiteral("99999,99");
-
-constexpr const char* kUnexpectedError =
-    "Beklenmeyen bir hata oluştu; hesaplama yapılamadı. Program çalışmaya devam ediyor.";
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
     QPalette colours = widget.palette();
     colours.setColor(QPalette::WindowText, colour);
     widget.setPalette(colours);
-}
-
-// A number 0 is a notice, not an error.
-void ShowInMessageBox(QWidget& window, const ShownError& error) {
-    if (error.Number != 0) {
-        ShowCriticalMessage(window, error.Text);
-    } else {
-        ShowInformationMessage(window, error.Text);
-    }
 }
 
 }  // namespace
@@ -81,17 +64,16 @@ Form1::Form1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     inputs_ = {{
-        {Input::FreeAirFlow, ui_->Text1, ui_->Text1, QStringLiteral("Serbest Hava Debisi")},
-        {Input::PipeLength, ui_->Text2, ui_->Text2, QStringLiteral("Efektif Boru Uzunluğu")},
-        {Input::InletPressure, ui_->Combo2, ui_->Combo2->lineEdit(), QStringLiteral("Giriş Basıncı")},
+        {Input::FreeAirFlow, ui_->Text1, ui_->Text1},
+        {Input::PipeLength, ui_->Text2, ui_->Text2},
+        {Input::InletPressure, ui_->Combo2, ui_->Combo2->lineEdit()},
+        {Input::InnerDiameter, ui_->OwnDiameter, ui_->OwnDiameter},
     }};
-    ownDiameter_ = {std::nullopt, ui_->OwnDiameter, ui_->OwnDiameter,
-                    CaptionName(ui_->OwnDiameterCaption->text())};
     SetUpControls();
-    SetUpAdditions();
+    SetUpChosenPipeGroup();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Deliver(&Form1::Command1Click); });
-    for (const InputField& input : inputs_) {
-        connect(input.Edit, &QLineEdit::textChanged, this, &Form1::FollowInputs);
+    for (std::size_t i = 0; i < Calculation::InputTexts().size(); ++i) {
+        connect(inputs_[i].Edit, &QLineEdit::textChanged, this, &Form1::FollowInputs);
     }
     Deliver(&Form1::Load);
     // Laid out now, with the pressure list in place, so that the window and the controls in its group
@@ -128,8 +110,7 @@ void Form1::SetUpControls() {
     ui_->Label10->SetUnitShownBeside(ui_->Label11->text());
 
     ui_->Label13->setText(QLatin1String(kProgramNameAndVersion));
-    ui_->Label13->setToolTip(QStringLiteral(
-        "Basınçlı hava hattında basınç kaybını 0,1 bar ile sınırlayan en küçük boru iç çapını hesaplar."));
+    ui_->Label13->setToolTip(ProgramPurpose());
 
     // Typed text is never completed or changed, and Enter never adds an item to the list.
     ui_->Combo2->setCompleter(nullptr);
@@ -154,7 +135,7 @@ void Form1::SetUpControls() {
     ui_->OutletPressureValue->KeepRoomFor({kWidestPressureShown});
     ui_->AirVelocityValue->KeepRoomFor({kWidestVelocityShown});
     ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes());
-    ui_->InputsChangedNote->KeepRoomFor({kInputsChanged});
+    ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote()});
 
     for (ResultLabel* result : {ui_->Label10, ui_->Label7, ui_->InnerDiameterValue, ui_->PressureLossValue,
                                 ui_->OutletPressureValue, ui_->AirVelocityValue, ui_->ChosenPipeNote}) {
@@ -171,10 +152,9 @@ void Form1::SetUpControls() {
     ui_->InputsChangedNote->addAction(copyAll_);
 }
 
-void Form1::SetUpAdditions() {
+void Form1::SetUpChosenPipeGroup() {
     ui_->PipeChooser->addItems(PipeChooserItems());
     ui_->PipeChooser->setCurrentIndex(kNoItem);  // nothing to check before the first press
-    ShowPastedBreaksAsBlanks(*ui_->OwnDiameter);
     QLineEdit& diameter = *ui_->OwnDiameter;
     diameter.setFixedWidth(diameter.minimumSizeHint().width() +
                            diameter.fontMetrics().horizontalAdvance(kWidestDiameterTyped));
@@ -186,13 +166,9 @@ void Form1::SetUpAdditions() {
 
     connect(ui_->PipeChooser, &QComboBox::currentIndexChanged, this,
             [this] { Deliver(&Form1::ShowChosenPipe); });
-    connect(&diameter, &QLineEdit::textChanged, this, [this] {
-        refusedDiameter_.clear();
-        Deliver(&Form1::ShowChosenPipe);
-    });
+    connect(&diameter, &QLineEdit::textChanged, this, [this] { Deliver(&Form1::ShowChosenPipe); });
     // Told what is wrong when the user is done with the field (Return, or leaving it), not at each key.
-    connect(&diameter, &QLineEdit::editingFinished, this,
-            [this] { Deliver(&Form1::OwnDiameterEntered, &ownDiameter_); });
+    connect(&diameter, &QLineEdit::editingFinished, this, [this] { Deliver(&Form1::OwnDiameterEntered); });
     connect(ui_->ChooseSizeForVelocity, &QPushButton::clicked, this,
             [this] { Deliver(&Form1::ChooseSizeForVelocity); });
     connect(ui_->FittingsButton, &QPushButton::clicked, this, [this] { Deliver(&Form1::AskFittings); });
@@ -205,14 +181,15 @@ void Form1::FollowPalette() {
 }
 
 void Form1::ShowResultColours() {
-    const bool warning = pipe_.Texts.Warns();
-    const bool lossTooHigh = !pipe_.Texts.LossWarning.isEmpty();
+    const ChosenPipeTexts& pipe = calculation_.Pipe().Texts;
+    const bool warning = pipe.Warns();
+    const bool lossTooHigh = !pipe.LossWarning.isEmpty();
     for (const auto& [result, description] : results_) {
         QColor colour = palette().color(QPalette::WindowText);
         if ((warning && result == ui_->ChosenPipeNote) || (lossTooHigh && result == ui_->PressureLossValue)) {
             colour = WarningColour(palette());
         }
-        if (outOfDate_) colour = OutOfDateColour(palette());
+        if (calculation_.OutOfDate()) colour = OutOfDateColour(palette());
         SetTextColour(*result, colour);
     }
 }
@@ -228,31 +205,31 @@ void Form1::Load() {
 
 void Form1::Command1Click() {
     ComputePipeSize();
-    // Every text is made before any label changes, so that a failure leaves them all as they were.
-    ShownResults shown{sizing_, DiameterText(sizing_.InnerDiameter),
-                       QString::fromStdString(sizing_.PipeSizeText), InputTexts()};
-    const int chosen = ItemOfChosenSize(sizing_);
-    const ShownPipe pipe = ShowPipe(sizing_, chosen, {});
-    ui_->Label10->setText(shown.Diameter);
-    ui_->Label7->setText(shown.Size);
-    shown_ = std::move(shown);
+    ui_->Label10->setText(calculation_.DiameterText());
+    ui_->Label7->setText(calculation_.SizeText());
     {
         const QSignalBlocker once(ui_->PipeChooser);  // the pipe is shown below, once
-        ui_->PipeChooser->setCurrentIndex(chosen);
+        ui_->PipeChooser->setCurrentIndex(calculation_.ChooserItem());
     }
     ui_->PipeChooser->setEnabled(true);
     ui_->ReportButton->setEnabled(true);
-    ShowPipeFigures(pipe);
-    FollowInputs();
+    ShowPipeFigures();
+    ShowWhetherOutOfDate();
     AnnounceResults();
 }
 
-void Form1::ShowChosenPipe() {
-    if (!shown_) return;
-    ShowPipeFigures(ShowPipe(shown_->Sizing, ui_->PipeChooser->currentIndex(), ui_->OwnDiameter->text()));
+void Form1::ComputePipeSize() {
+    // The text field of Combo2, not the list selection: a typed pressure and a picked one are the same.
+    calculation_.Press(InputTexts());
 }
 
-void Form1::ShowPipeFigures(const ShownPipe& pipe) {
+void Form1::ShowChosenPipe() {
+    calculation_.CheckPipe(ui_->PipeChooser->currentIndex(), ui_->OwnDiameter->text());
+    if (calculation_.HasResults()) ShowPipeFigures();
+}
+
+void Form1::ShowPipeFigures() {
+    const ShownPipe& pipe = calculation_.Pipe();
     ui_->OwnDiameter->setEnabled(ui_->PipeChooser->currentIndex() == kOwnDiameterItem);
     ui_->InnerDiameterValue->setText(pipe.Texts.InnerDiameter.Text());
     ui_->PressureLossValue->setText(pipe.Texts.PressureLoss.Text());
@@ -264,97 +241,72 @@ void Form1::ShowPipeFigures(const ShownPipe& pipe) {
     // A screen reader speaks the chooser's description when it changes, so the user hears the figures of
     // the pipe just picked.
     ui_->PipeChooser->setAccessibleDescription(SpokenPipe(pipe));
-    pipe_ = pipe;
     ShowResultColours();
 }
 
 void Form1::ChooseSizeForVelocity() {
-    const int item = pipe_.ItemForVelocity;
+    const int item = calculation_.Pipe().ItemForVelocity;
     ui_->PipeChooser->setFocus(Qt::OtherFocusReason);  // the button goes once the size is chosen
     ui_->PipeChooser->setCurrentIndex(item);
 }
 
-void Form1::OwnDiameterEntered() {
-    if (!shown_ || ui_->PipeChooser->currentIndex() != kOwnDiameterItem) return;
-    const QString typed = ui_->OwnDiameter->text();
-    // Nothing typed yet is nothing to refuse; a text refused once is not refused again until it changes.
-    if (typed.trimmed().isEmpty() || typed == refusedDiameter_) return;
-    refusedDiameter_ = typed;
-    ConfirmOwnDiameter(shown_->Sizing, typed);
-    refusedDiameter_.clear();
-}
+void Form1::OwnDiameterEntered() { calculation_.ConfirmTypedDiameter(ui_->OwnDiameter->text()); }
 
 void Form1::AskFittings() {
     if (fittingsDialog_ == nullptr) fittingsDialog_ = new FittingsDialog(this);
-    const std::array<QString, 3> texts = InputTexts();
+    const Calculation::InputTexts texts = InputTexts();
     if (!fittingsDialog_->Ask(texts[0], texts[2], texts[1])) return;
     inputs_[1].Edit->setText(fittingsDialog_->EffectiveLengthText());
     inputs_[1].Field->setFocus(Qt::OtherFocusReason);
-    fittings_ = WrittenFittings{fittingsDialog_->Outcome(), InputTexts()};
+    calculation_.FittingsWritten(fittingsDialog_->Outcome(), InputTexts());
 }
 
 void Form1::MakeReport() {
-    if (!shown_) return;
-    // A report of results beside inputs they no longer match would be wrong without a word.
-    std::optional<ReportContents> report = outOfDate_ ? std::nullopt : ReportOfSizing(shown_->Sizing);
+    if (!calculation_.HasResults()) return;
+    std::optional<ReportContents> report = ReportOfCalculation(calculation_);
     if (!report) {
-        presentError_(*this, ShownError{0, kPressBeforeReport});
+        presentError_(*this, ShownError{0, PressBeforeReportNote(), true});
         return;
-    }
-    report->CheckedPipe = ReportOfCheckedPipe(pipe_.Name, pipe_.Kind, pipe_.Texts);
-    // The fittings made the length of this press only while the length is the one they wrote, for the flow
-    // and the pressure they were reckoned with.
-    if (fittings_ && fittings_->FromInputs == shown_->FromInputs) {
-        report->Fittings = ReportOfFittings(fittings_->Outcome);
     }
     if (reportDialog_ == nullptr) reportDialog_ = new ReportDialog(this);
     reportDialog_->SetResults(std::move(*report));
     reportDialog_->exec();
 }
 
-void Form1::ComputePipeSize() {
-    // The text field of Combo2, not the list selection: a typed pressure and a picked one are the same.
-    SizeFromTexts(sizing_, inputs_[0].Edit->text().toStdString(), inputs_[1].Edit->text().toStdString(),
-                  inputs_[2].Edit->text().toStdString());
-}
-
 void Form1::AnnounceResults() {
     // A screen reader speaks what changes about the control that has the focus, and after a press that is
     // the button: its description carries the new results, and changing it tells the screen reader.
-    const QString spokenSize =
-        shown_->Size.isEmpty() ? QStringLiteral("tablodaki en büyük boru yetmez") : shown_->Size;
-    const QString spoken =
-        QStringLiteral("Sonuç: d = %1 mm, standart boru ölçüsü %2").arg(shown_->Diameter, spokenSize);
-    const QString pipe = SpokenPipe(pipe_);
-    ui_->Command1->setAccessibleDescription(pipe.isEmpty() ? spoken : spoken + QStringLiteral(". ") + pipe);
+    ui_->Command1->setAccessibleDescription(
+        SpokenResults(calculation_.DiameterText(), calculation_.SizeText(), SpokenPipe(calculation_.Pipe())));
 }
 
-std::array<QString, 3> Form1::InputTexts() const {
+Calculation::InputTexts Form1::InputTexts() const {
     return {inputs_[0].Edit->text(), inputs_[1].Edit->text(), inputs_[2].Edit->text()};
 }
 
 void Form1::FollowInputs() {
-    const bool outOfDate = shown_ && shown_->FromInputs != InputTexts();
-    if (outOfDate == outOfDate_) return;
-    outOfDate_ = outOfDate;
-    ui_->InputsChangedNote->setText(outOfDate ? kInputsChanged : QString());
+    if (calculation_.FollowInputs(InputTexts())) ShowWhetherOutOfDate();
+}
+
+void Form1::ShowWhetherOutOfDate() {
+    const bool outOfDate = calculation_.OutOfDate();
+    ui_->InputsChangedNote->setText(outOfDate ? InputsChangedNote() : QString());
     for (const auto& [result, description] : results_) {
-        result->setAccessibleDescription(outOfDate ? description + QStringLiteral(". ") + kInputsChanged
+        result->setAccessibleDescription(outOfDate ? description + QStringLiteral(". ") + InputsChangedNote()
                                                    : description);
     }
     ShowResultColours();
 }
 
 void Form1::CopyAll() {
-    const ShownResults shown = shown_.value_or(ShownResults{});  // empty results before the first press
-    const ChosenPipeTexts& pipe = pipe_.Texts;
+    const ChosenPipeTexts& pipe = calculation_.Pipe().Texts;
     QList<CopiedFigure> figures;
     const std::array<const QLabel*, 3> units{ui_->Label5, ui_->Label6, ui_->Label8};
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        figures << CopiedFigure{inputs_[i].Name, inputs_[i].Edit->text(), units[i]->text()};
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        figures << CopiedFigure{InputName(inputs_[i].Key), inputs_[i].Edit->text(), units[i]->text()};
     }
-    figures << CopiedFigure{ui_->Frame1->title(), shown.Diameter, ui_->Label11->text()}
-            << CopiedFigure{CaptionName(ui_->Label3->text()), shown.Size, {}}
+    figures << CopiedFigure{ui_->Frame1->title(), calculation_.DiameterText(), ui_->Label11->text()}
+            << CopiedFigure{CaptionName(ui_->Label3->text()), calculation_.SizeText(), {}}
             << CopiedFigure{CaptionName(ui_->PipeCaption->text()), ui_->PipeChooser->currentText(), {}};
     for (const auto& [caption, figure] : {std::pair{ui_->InnerDiameterCaption, &pipe.InnerDiameter},
                                           std::pair{ui_->PressureLossCaption, &pipe.PressureLoss},
@@ -366,41 +318,38 @@ void Form1::CopyAll() {
     for (const QString& note : {pipe.LossWarning, pipe.Note}) {
         if (!note.isEmpty()) notes << note;
     }
-    if (outOfDate_) notes << kInputsChanged;
+    if (calculation_.OutOfDate()) notes << InputsChangedNote();
     QGuiApplication::clipboard()->setText(CopiedText(figures, notes));
 }
 
-void Form1::Deliver(void (Form1::*handler)(), const InputField* about) noexcept {
-    try {
-        try {
-            (this->*handler)();
-        } catch (const RuntimeError& error) {
-            TakeOverError(error, about);
-        } catch (...) {
-            TakeOverError(RuntimeError(ErrorNumber::Unexpected, kUnexpectedError), nullptr);
-        }
-    } catch (...) {
-        // Showing the error failed too (out of memory, most likely): all that is left is not to crash.
-        qWarning("Tesmiran: an error could not be shown");
-    }
+void Form1::Deliver(void (Form1::*handler)()) noexcept {
+    DeliverEvent(
+        *this, [this, handler] { (this->*handler)(); },
+        {[this](const RuntimeError& error) { return DescribeError(error); },
+         [this](const RuntimeError& error) { FocusInputOf(error); }},
+        presentError_);
 }
 
-void Form1::TakeOverError(const RuntimeError& error, const InputField* about) {
-    if (about == nullptr) {
-        const auto* inputError = dynamic_cast<const InputError*>(&error);
-        const auto named =
-            std::find_if(inputs_.begin(), inputs_.end(), [inputError](const InputField& input) {
-                return inputError != nullptr && input.Key == inputError->Subject();
-            });
-        if (named != inputs_.end()) about = &*named;
-    }
-    const QString text = about != nullptr ? ComposeErrorMessage(error, about->Name, about->Edit->text())
+const Form1::InputField* Form1::FieldOf(Input input) const {
+    const auto field = std::find_if(inputs_.begin(), inputs_.end(),
+                                    [input](const InputField& candidate) { return candidate.Key == input; });
+    return field != inputs_.end() ? &*field : nullptr;
+}
+
+ShownError Form1::DescribeError(const RuntimeError& error) const {
+    const std::optional<Input> subject = SubjectOf(error);
+    const InputField* field = subject ? FieldOf(*subject) : nullptr;
+    const QString text = field != nullptr ? ComposeErrorMessage(error, InputName(field->Key), field->Edit->text())
                                           : ComposeErrorMessage(error, {}, {});
-    presentError_(*this, ShownError{static_cast<int>(error.Number()), text});
-    if (about != nullptr) {
-        about->Field->setFocus(Qt::OtherFocusReason);
-        about->Edit->selectAll();
-    }
+    return ShownError{static_cast<int>(error.Number()), text};
+}
+
+void Form1::FocusInputOf(const RuntimeError& error) {
+    const std::optional<Input> subject = SubjectOf(error);
+    const InputField* field = subject ? FieldOf(*subject) : nullptr;
+    if (field == nullptr) return;
+    field->Field->setFocus(Qt::OtherFocusReason);
+    field->Edit->selectAll();
 }
 
 }  // namespace tesmiran

@@ -2,21 +2,19 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "report/report_file_name.h"
+#include "report/report_pdf.h"
+#include "texts/error_texts.h"
 #include "ui_report_dialog.h"
-#include "window/critical_message.h"
-#include "window/report_file_name.h"
-#include "window/report_page.h"
-#include "window/report_pdf.h"
-#include "window/report_printing.h"
-#include "window/typed_text.h"
+#include "window/breaks_as_blanks.h"
+#include "window/event_delivery.h"
 
 namespace tesmiran {
 namespace {
@@ -28,15 +26,6 @@ QString AskSaveFileName(QWidget& parent, const QString& suggested) {
                                         QStringLiteral("PDF belgesi (*.pdf)"));
 }
 
-bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, &parent);
-    // One page: there is no range, selection or current page to choose.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
-                      QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, 1);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 }  // namespace
 
 ReportDialog::ReportDialog(QWidget* parent)
@@ -44,15 +33,24 @@ ReportDialog::ReportDialog(QWidget* parent)
       ui_(std::make_unique<Ui::ReportDialog>()),
       askFileName_(AskSaveFileName),
       runPrintDialog_(RunPrintDialog),
-      presentError_(ShowCriticalMessage) {
+      presentError_(ShowInMessageBox) {
     ui_->setupUi(this);
     for (QLineEdit* text : {ui_->ProjectText, ui_->LineSectionText, ui_->PreparedByText}) {
         text->setMinimumWidth(text->fontMetrics().averageCharWidth() * kTextFieldCharacters);
         ShowPastedBreaksAsBlanks(*text);
     }
-    connect(ui_->SavePdfButton, &QPushButton::clicked, this, [this] { Deliver(&ReportDialog::SaveAsPdf); });
-    connect(ui_->PrintButton, &QPushButton::clicked, this, [this] { Deliver(&ReportDialog::Print); });
-    connect(ui_->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    // The platform orders the buttons; Return saves, Escape and "Kapat" close.
+    savePdf_ = ui_->Buttons->addButton(QStringLiteral("PDF Olarak &Kaydet…"), QDialogButtonBox::ActionRole);
+    savePdf_->setObjectName(QStringLiteral("SavePdfButton"));
+    savePdf_->setDefault(true);
+    print_ = ui_->Buttons->addButton(QStringLiteral("&Yazdır…"), QDialogButtonBox::ActionRole);
+    print_->setObjectName(QStringLiteral("PrintButton"));
+    QPushButton* close = ui_->Buttons->button(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("Kap&at"));
+    close->setObjectName(QStringLiteral("CloseButton"));
+    connect(savePdf_, &QPushButton::clicked, this, [this] { Deliver(&ReportDialog::SaveAsPdf); });
+    connect(print_, &QPushButton::clicked, this, [this] { Deliver(&ReportDialog::Print); });
+    connect(ui_->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 ReportDialog::~ReportDialog() = default;
@@ -63,7 +61,7 @@ void ReportDialog::SetSaveFileNameAsker(SaveFileNameAsker asker) { askFileName_ 
 
 void ReportDialog::SetPrintDialogRunner(PrintDialogRunner runner) { runPrintDialog_ = std::move(runner); }
 
-void ReportDialog::SetErrorPresenter(ErrorPresenter presenter) { presentError_ = std::move(presenter); }
+void ReportDialog::SetErrorPresenter(MessagePresenter presenter) { presentError_ = std::move(presenter); }
 
 ReportContents ReportDialog::Contents() const {
     ReportContents contents = results_;
@@ -84,36 +82,24 @@ QString ReportDialog::SuggestedPath() const {
 void ReportDialog::SaveAsPdf() {
     const QString path = askFileName_(*this, SuggestedPath());
     if (path.isEmpty()) return;
-    const QString failure = WriteReportPdf(Contents(), path);
-    if (!failure.isEmpty()) {
-        presentError_(*this, failure);
+    const ReportOutcome outcome = WriteReportPdf(Contents(), path);
+    if (!outcome.Succeeded()) {
+        ShowFailure(outcome);
         return;
     }
     lastFolder_ = QFileInfo(path).absolutePath();
 }
 
-void ReportDialog::Print() {
-    // Made only when asked for: setting up a printer loads the platform's print support.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(ReportPageLayout());
-    printer.setDocName(ReportTitle());
-    if (!runPrintDialog_(*this, printer)) return;
-    const QString failure = PrintReport(Contents(), printer);
-    if (!failure.isEmpty()) presentError_(*this, failure);
+void ReportDialog::Print() { ShowFailure(PrintReportAsked(Contents(), *this, runPrintDialog_)); }
+
+void ReportDialog::ShowFailure(const ReportOutcome& outcome) {
+    if (outcome.HasFailed()) presentError_(*this, ShownError{0, outcome.Message()});
 }
 
 void ReportDialog::Deliver(void (ReportDialog::*handler)()) noexcept {
-    try {
-        try {
-            (this->*handler)();
-        } catch (...) {
-            presentError_(*this,
-                          QStringLiteral("Beklenmeyen bir hata oluştu; rapor yazılamadı. Program çalışmaya "
-                                         "devam ediyor."));
-        }
-    } catch (...) {
-        qWarning("Tesmiran: an error could not be shown");
-    }
+    DeliverEvent(
+        *this, [this, handler] { (this->*handler)(); },
+        {[](const RuntimeError&) { return ShownError{0, UnexpectedReportError()}; }, {}}, presentError_);
 }
 
 }  // namespace tesmiran

@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 
-#include "window/report_contents.h"
+#include "report/report_contents.h"
+#include "report/report_printing.h"
+#include "window/message_box.h"
 
-class QPrinter;
+class QPushButton;
 
 namespace Ui {
 class ReportDialog;
@@ -27,20 +29,17 @@ public:
     explicit ReportDialog(QWidget* parent = nullptr);
     ~ReportDialog() override;
 
-    // The report of the results just shown (ReportOfSizing); the dialog adds its texts and the date when it
-    // writes or prints.
+    // The report of the results just shown (ReportOfCalculation); the dialog adds its texts and the date
+    // when it writes or prints.
     void SetResults(ReportContents results);
 
     // What the dialog asks and tells the user through; by default the platform's save dialog, the print
-    // dialog and a critical message box. Tests put stand-ins here, so that nothing modal blocks them.
+    // dialog and a message box. Tests put stand-ins here, so that nothing modal blocks them.
     // The file to save to, starting from the whole path `suggested`; the empty text when the user cancels.
     using SaveFileNameAsker = std::function<QString(QWidget& parent, const QString& suggested)>;
-    // Lets the user choose and set up the printer; false when the user cancels.
-    using PrintDialogRunner = std::function<bool(QWidget& parent, QPrinter& printer)>;
-    using ErrorPresenter = std::function<void(QWidget& parent, const QString& message)>;
     void SetSaveFileNameAsker(SaveFileNameAsker asker);
     void SetPrintDialogRunner(PrintDialogRunner runner);
-    void SetErrorPresenter(ErrorPresenter presenter);
+    void SetErrorPresenter(MessagePresenter presenter);
 
     // The report as it would be written now: the results, the dialog's texts without blanks around them,
     // and the present date and time.
@@ -53,15 +52,18 @@ public:
 private:
     void SaveAsPdf();
     void Print();
+    void ShowFailure(const ReportOutcome& outcome);
     // Runs a button's handler; anything that leaves it is shown, so that no exception reaches the event loop.
     void Deliver(void (ReportDialog::*handler)()) noexcept;
 
     std::unique_ptr<Ui::ReportDialog> ui_;
+    QPushButton* savePdf_ = nullptr;
+    QPushButton* print_ = nullptr;
     ReportContents results_;
     QString lastFolder_;  // empty until a report has been saved in this run
     SaveFileNameAsker askFileName_;
     PrintDialogRunner runPrintDialog_;
-    ErrorPresenter presentError_;
+    MessagePresenter presentError_;
 };
 
 }  // namespace tesmiran

@@ -24,7 +24,7 @@ TEST(CheckFloatingPoint, RaisesTheFloatingPointErrorForFaults) {
             ADD_FAILURE() << value << " passed";
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
-            EXPECT_STREQ(error.what(), "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.");
+            EXPECT_EQ(error.Kind(), ErrorKind::OutOfRange);
         }
     }
 }

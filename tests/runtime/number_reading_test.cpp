@@ -98,7 +98,7 @@ TEST(ReadNumber, RejectsEverythingElseWithTheKindOfError) {
             ADD_FAILURE() << "text \"" << c.Text << "\" was read as " << value;
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), c.Number) << "text \"" << c.Text << "\"";
-            EXPECT_STRNE(error.what(), "");
+            EXPECT_EQ(error.Kind(), ErrorKind::TypedNumber) << "text \"" << c.Text << "\"";
         }
     }
 }
@@ -107,42 +107,6 @@ TEST(ReadNumber, ReadsAVeryLongTextExactly) {
     // 100,000 digits after "0,": the value is the double nearest 0.111…, rounded once.
     const std::string text = "0," + std::string(100'000, '1');
     EXPECT_EQ(ReadNumber(text), 1.0 / 9.0);
-}
-
-TEST(ReadNumber, ErrorsSayWhatIsWrongAndWhatToTypeInstead) {
-    struct Case {
-        const char* Text;
-        const char* Description;  // written out here, as the user reads it
-        const char* WithPoint;    // the description for a reader whose decimal separator is the point
-    };
-    const Case cases[] = {
-        {"", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.",
-         "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        // Blanks alone are no value either.
-        {" \t", "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.",
-         "Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        {"x", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.",
-         "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        {"7,5,1", "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.",
-         "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."},
-        {"1e400", "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın.",
-         "Bu sayı çok büyük: mutlak değeri yaklaşık 3.4 × 10³⁸'den küçük bir sayı yazın."},
-        {"2.500", "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın.",
-         "Bu sayı iki türlü okunabilir (2500 ya da 2.5): binlik ayırıcı kullanmadan yazın."},
-        {"2.000.000",
-         "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000,5.",
-         "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000.5."},
-    };
-    for (const Case& c : cases) {
-        try {
-            ReadNumber(c.Text);
-            ADD_FAILURE() << "text \"" << c.Text << "\" was read";
-        } catch (const TypedNumberError& error) {
-            EXPECT_STREQ(error.what(), c.Description) << "text \"" << c.Text << "\"";
-            EXPECT_EQ(error.Description(','), c.Description) << "text \"" << c.Text << "\"";
-            EXPECT_EQ(error.Description('.'), c.WithPoint) << "text \"" << c.Text << "\"";
-        }
-    }
 }
 
 // What a point or a comma is: the decimal separator, the mark of a number that reads two ways (a thousands

@@ -26,9 +26,7 @@ TEST(Power, RefusesAFractionalPowerOfANegativeBase) {
             ADD_FAILURE() << base << " ^ 1.85 gave " << value;
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.Number(), ErrorNumber::InvalidArgument);
-            // Written out here, as the user reads it.
-            EXPECT_STREQ(error.what(),
-                         "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın.");
+            EXPECT_EQ(error.Kind(), ErrorKind::NegativeBase);
         }
     }
 }

@@ -271,6 +271,18 @@ TEST(CheckPipe, OfTheChosenSizeIsTheCheckOfTheChosenPipe) {
     }
 }
 
+TEST(CheckPipe, TakesABoreOfExactlyTheMinimumDiameterAsWideEnough) {
+    // As the choice of the standard size takes a bound equal to the diameter: at, not below.
+    for (const auto& [flow, length, pressure] : {std::tuple{"10", "100", "7"}, std::tuple{"1", "50", "6"}}) {
+        const PipeSizing sizing = Sized(flow, length, pressure);
+        const auto at = CheckPipe(sizing, sizing.InnerDiameter);
+        const auto below = CheckPipe(sizing, std::nextafter(sizing.InnerDiameter, 0.0f));
+        ASSERT_TRUE(at.has_value() && below.has_value());
+        EXPECT_FALSE(at->LossTooHigh) << flow << " " << length << " " << pressure;
+        EXPECT_TRUE(below->LossTooHigh) << flow << " " << length << " " << pressure;
+    }
+}
+
 TEST(CheckPipe, IsNoneWithoutAPositivePressureOrBore) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     struct Case {

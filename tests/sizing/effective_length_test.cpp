@@ -15,18 +15,18 @@ namespace {
 TEST(Fittings, AreTheSevenFittingsWithTheirLengthsInDiameters) {
     // Crane, Flow of Fluids, Technical Paper 410.
     struct Expected {
-        const char* Name;
+        FittingKind Kind;
         unsigned LengthInDiameters;
     };
     const Expected expected[] = {
-        {"90° Dirsek", 30},         {"45° Dirsek", 16},        {"90° Geniş Kavisli Dirsek", 20},
-        {"T Parça, Düz Geçiş", 20}, {"T Parça, Branşman", 60}, {"Küresel Vana", 3},
-        {"Sürgülü Vana", 13},
+        {FittingKind::Elbow90, 30}, {FittingKind::Elbow45, 16},   {FittingKind::LongRadiusElbow90, 20},
+        {FittingKind::TeeRun, 20},  {FittingKind::TeeBranch, 60}, {FittingKind::BallValve, 3},
+        {FittingKind::GateValve, 13},
     };
     ASSERT_EQ(kFittings.size(), std::size(expected));
     for (std::size_t i = 0; i < kFittings.size(); ++i) {
-        EXPECT_EQ(kFittings[i].Name, expected[i].Name);
-        EXPECT_EQ(kFittings[i].LengthInDiameters, expected[i].LengthInDiameters) << expected[i].Name;
+        EXPECT_EQ(kFittings[i].Kind, expected[i].Kind) << i;
+        EXPECT_EQ(kFittings[i].LengthInDiameters, expected[i].LengthInDiameters) << i;
     }
 }
 
@@ -176,7 +176,7 @@ TEST(SolveEffectiveLength, SolvesTheLengthAndTheSizeTogether) {
         EXPECT_EQ(rows, c.Sizes);
         const bool sized = c.Result == EffectiveLengthResult::Sized;
         EXPECT_EQ(solved.Size, sized ? solved.Sizes.back() : nullptr);
-        EXPECT_EQ(solved.Problem.empty(), c.Result != EffectiveLengthResult::InvalidStraightLength);
+        EXPECT_EQ(solved.Problem.has_value(), c.Result == EffectiveLengthResult::InvalidStraightLength);
         if (sized) {
             // A press of "Hesapla" with the effective length gives the size.
             PipeSizing pressed;
@@ -197,7 +197,7 @@ TEST(SolveEffectiveLength, GivesTheWorkedExampleWithTheLocalesSeparator) {
     // In 2 1/2" (68.8 mm): 8 × 30 × 0.0688, 2 × 60 × 0.0688 and 2 × 3 × 0.0688 m.
     const std::array<double, kFittings.size()> lengths{16.512, 0, 0, 0, 8.256, 0.4128, 0};
     for (std::size_t i = 0; i < lengths.size(); ++i) {
-        EXPECT_DOUBLE_EQ(solved.FittingLengths[i], lengths[i]) << kFittings[i].Name;
+        EXPECT_DOUBLE_EQ(solved.FittingLengths[i], lengths[i]) << "fitting " << i;
     }
     PipeSizing pressed;
     SizeFromTexts(pressed, "10", "75,2", "7");

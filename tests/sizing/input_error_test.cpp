@@ -8,26 +8,14 @@ namespace tesmiran {
 namespace {
 
 TEST(PowerOfAnInput, PassesTheRefusalOfANegativeBaseOnNamingTheInput) {
-    struct Case {
-        Input Subject;
-        const char* Description;  // written out here, as the user reads it
-    };
-    const Case cases[] = {
-        // A zero gives no pipe, so a positive number is what to type.
-        {Input::FreeAirFlow, "Debi negatif olamaz: pozitif bir sayı yazın."},
-        {Input::PipeLength, "Uzunluk negatif olamaz: pozitif bir sayı yazın."},
-        // No sizing raises a pressure to a power; the power operation's own words stand.
-        {Input::InletPressure,
-         "Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın."},
-    };
-    for (const Case& c : cases) {
+    for (const Input subject : {Input::FreeAirFlow, Input::PipeLength, Input::InletPressure}) {
         try {
-            const double value = Power(-2.0, 0.2, c.Subject);
+            const double value = Power(-2.0, 0.2, subject);
             ADD_FAILURE() << "-2 ^ 0.2 gave " << value;
         } catch (const InputError& error) {
             EXPECT_EQ(error.Number(), ErrorNumber::InvalidArgument);
-            EXPECT_EQ(error.Subject(), c.Subject);
-            EXPECT_STREQ(error.what(), c.Description);
+            EXPECT_EQ(error.Kind(), ErrorKind::NegativeBase);
+            EXPECT_EQ(error.Subject(), subject);
             EXPECT_EQ(error.TypedNumber(), nullptr) << "the number typed is one";
         }
     }
@@ -43,8 +31,7 @@ TEST(CheckFloatingPointOfAnInput, SaysTheNumberIsTooLargeNamingTheInput) {
         } catch (const InputError& error) {
             EXPECT_EQ(error.Number(), ErrorNumber::FloatingPoint);
             EXPECT_EQ(error.Subject(), Input::InletPressure);
-            EXPECT_STREQ(error.what(),
-                         "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın.");
+            EXPECT_EQ(error.Kind(), ErrorKind::TypedNumber);
             ASSERT_NE(error.TypedNumber(), nullptr);
             EXPECT_EQ(error.TypedNumber()->Problem(), NumberProblem::TooLarge);
         }

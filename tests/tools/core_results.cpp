@@ -53,6 +53,7 @@ const char* SubjectName(tesmiran::Input subject) {
         case tesmiran::Input::FreeAirFlow: return "FreeAirFlow";
         case tesmiran::Input::PipeLength: return "PipeLength";
         case tesmiran::Input::InletPressure: return "InletPressure";
+        case tesmiran::Input::InnerDiameter: return "InnerDiameter";
     }
     return "";
 }

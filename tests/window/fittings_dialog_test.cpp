@@ -11,7 +11,9 @@
 #include <QtTest>
 
 #include "recorded_form.h"
+#include "tests/locales.h"
 #include "sizing/effective_length.h"
+#include "texts/fitting_names.h"
 #include "window/fittings_dialog.h"
 
 namespace tesmiran {
@@ -36,8 +38,6 @@ private slots:
 };
 
 namespace {
-
-const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
 // 10 m³/min, 7 bar, 50 m: eight 90° elbows, two tees through the branch, two ball valves.
 const FittingCounts kWorkedExample{8, 0, 0, 0, 2, 2, 0};
@@ -226,7 +226,7 @@ void FittingsDialogTest::accessKeys_data() {
     const int keys[] = {Qt::Key_9, Qt::Key_4, Qt::Key_G, Qt::Key_T, Qt::Key_B, Qt::Key_K, Qt::Key_S};
     for (std::size_t i = 0; i < kFittings.size(); ++i) {
         const QByteArray name = "Alt+" + QKeySequence(keys[i]).toString().toLatin1() + " " +
-                                QByteArray(kFittings[i].Name.data(), static_cast<qsizetype>(kFittings[i].Name.size()));
+                                FittingName(kFittings[i].Kind).toUtf8();
         QTest::newRow(name.constData()) << keys[i] << QStringLiteral("FittingCount%1").arg(i) << -1;
     }
     QTest::newRow("Alt+U writes") << int(Qt::Key_U) << "" << int(QDialog::Accepted);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "recorded_form.h"
+#include "tests/locales.h"
 #include "runtime/runtime_error.h"
 #include "window/result_label.h"
 
@@ -45,8 +46,6 @@ private slots:
 };
 
 namespace {
-
-const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
 }  // namespace
 

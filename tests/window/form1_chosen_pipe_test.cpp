@@ -6,7 +6,8 @@
 #include <QtTest>
 
 #include "recorded_form.h"
-#include "window/chosen_pipe_texts.h"
+#include "tests/locales.h"
+#include "texts/chosen_pipe_texts.h"
 #include "window/result_label.h"
 
 namespace tesmiran {
@@ -26,8 +27,6 @@ private slots:
 };
 
 namespace {
-
-const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "recorded_form.h"
+#include "tests/locales.h"
 #include "window/result_label.h"
 
 namespace tesmiran {
@@ -36,8 +37,6 @@ private slots:
 };
 
 namespace {
-
-const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
 // Where character `index` of a label's text stands, by QLabel's documented layout of a left-aligned text:
 // after the margin and, in a framed label that sets no indent, half an "x" more.

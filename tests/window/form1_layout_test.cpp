@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "recorded_form.h"
+#include "tests/locales.h"
 #include "window/main_window.h"
 #include "window/result_label.h"
 
@@ -101,8 +102,6 @@ const Control kControls[] = {
     {"OwnDiameterUnit", "QLabel", "mm", "ChosenPipeFrame"},
     {"ChooseSizeForVelocity", "QPushButton", "Bu Boruyu Seç", "ChosenPipeFrame"},
 };
-
-const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
 // The locales and fonts the arrangement must hold in: both locales, and a large system font.
 void AddSettingColumns() {

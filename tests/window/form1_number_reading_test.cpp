@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "recorded_form.h"
+#include "tests/locales.h"
 
 namespace tesmiran {
 
@@ -36,8 +37,6 @@ private slots:
 };
 
 namespace {
-
-const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 
 // The texts of every result the window shows, to see that an error leaves them all as they were.
 QStringList Results(RecordedForm& window) {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "recorded_form.h"
+#include "tests/locales.h"
 #include "window/result_label.h"
 #include "window/text_colours.h"
 
@@ -40,7 +41,6 @@ private slots:
 
 namespace {
 
-const QLocale kTurkish(QLocale::Turkish, QLocale::Turkey);
 constexpr int kOwnDiameter = 14;  // the last item, after the fourteen sizes
 
 QComboBox* Chooser(RecordedForm& window) {
@@ -51,16 +51,6 @@ QPushButton* ChooseThisPipe(RecordedForm& window) {
     return window.form.findChild<QPushButton*>(QStringLiteral("ChooseSizeForVelocity"));
 }
 
-// A text written with a comma, in the locale's separator: the C locale's is a point.
-QString InLocale(QString text, const QLocale& locale) {
-    if (locale.decimalPoint() != QStringLiteral(",")) text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text;
-}
-QStringList InLocale(const QStringList& texts, const QLocale& locale) {
-    QStringList shown;
-    for (const QString& text : texts) shown << InLocale(text, locale);
-    return shown;
-}
 
 const QString kLossTooHigh = QStringLiteral("Basınç kaybı 0,1 bar sınırını aşıyor: bu boru bu hat için dar.");
 const QString kTooFastFor65 =
@@ -130,10 +120,13 @@ void Form1PipeChooserTest::aPressShowsTheSizeItChose() {
     QCOMPARE(Chooser(window)->currentIndex(), item);
     QCOMPARE(Chooser(window)->currentText(), item < 0 ? QString() : window.Size());
     QVERIFY(!DiameterField(window)->isEnabled());
-    // The figures are those of the press: of the chosen size, or none, with the reason.
-    const QString before = window.Label("ChosenPipeNote")->text();
+    // The figures are those of the press: of the chosen size, or none, with the reason. Another size picked
+    // and the chosen one picked again shows them as the press did.
+    const QStringList pressed = window.ChosenPipe();
+    Chooser(window)->setCurrentIndex(item == 0 ? 1 : 0);
+    if (item >= 0) QVERIFY(window.ChosenPipe() != pressed);  // without a pipe no size has figures
     Chooser(window)->setCurrentIndex(item);
-    QCOMPARE(window.Label("ChosenPipeNote")->text(), before);
+    QCOMPARE(window.ChosenPipe(), pressed);
 }
 
 void Form1PipeChooserTest::anotherSizeShowsItsFiguresAtOnce_data() {

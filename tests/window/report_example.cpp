@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "sizing/sizing_from_texts.h"
-#include "window/report_contents.h"
-#include "window/report_pdf.h"
+#include "report/report_contents.h"
+#include "report/report_pdf.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
@@ -21,15 +21,14 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     tesmiran::PipeSizing sizing;
     tesmiran::SizeFromTexts(sizing, "10", "100", "7");
-    std::optional<tesmiran::ReportContents> report = tesmiran::ReportOfSizing(sizing);
-    if (!report) return 1;
-    report->Project = QStringLiteral("Kompresör dairesi yenileme");
-    report->LineSection = QStringLiteral("Ana hat, A blok");
-    report->PreparedBy = QStringLiteral("Tesis Mühendisliği");
-    report->MadeAt = tesmiran::ReportMadeAt(QDateTime::currentDateTime());
-    const QString failure = tesmiran::WriteReportPdf(*report, QString::fromLocal8Bit(argv[1]));
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "%s\n", failure.toLocal8Bit().constData());
+    tesmiran::ReportContents report = tesmiran::ReportOfSizing(sizing);
+    report.Project = QStringLiteral("Kompresör dairesi yenileme");
+    report.LineSection = QStringLiteral("Ana hat, A blok");
+    report.PreparedBy = QStringLiteral("Tesis Mühendisliği");
+    report.MadeAt = tesmiran::ReportMadeAt(QDateTime::currentDateTime());
+    const tesmiran::ReportOutcome written = tesmiran::WriteReportPdf(report, QString::fromLocal8Bit(argv[1]));
+    if (!written.Succeeded()) {
+        std::fprintf(stderr, "%s\n", written.Message().toLocal8Bit().constData());
         return 1;
     }
     return 0;

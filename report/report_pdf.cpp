@@ -1,0 +1,40 @@
+#include "report/report_pdf.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "report/report_contents.h"
+#include "report/report_page.h"
+
+namespace tesmiran {
+namespace {
+
+ReportOutcome NotWritten(const QString& path, const QString& why) {
+    return ReportOutcome::Failed(QStringLiteral("Rapor kaydedilemedi:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why));
+}
+
+}  // namespace
+
+ReportOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return NotWritten(path, file.errorString());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setTitle(ReportTitle());
+        writer.setCreator(contents.Program);
+        writer.setPageLayout(ReportPageLayout());
+        painted = PaintReport(contents, writer);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return NotWritten(path, QStringLiteral("PDF belgesi oluşturulamadı."));
+    }
+    // A write that failed part way (a full disk) is remembered by the file: commit then keeps the old one.
+    if (!file.commit()) return NotWritten(path, file.errorString());
+    return ReportOutcome::Done();
+}
+
+}  // namespace tesmiran

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "report/report_outcome.h"
+
+namespace tesmiran {
+
+struct ReportContents;
+
+// Writes the report to `path` as a one-page PDF/A-1b (fonts embedded, the document's title and creator
+// in its metadata), wholly or not at all: it goes to a temporary file beside `path`, which takes the name
+// only once it is complete, so that a failure (no such folder, no right to write, a full disk) leaves a
+// file already there as it was. Done when the file is written; else Failed with the message to show,
+// which names the path and why:
+//   "Rapor kaydedilemedi:\n/home/ayse/rapor.pdf\n\nPermission denied"
+ReportOutcome WriteReportPdf(const ReportContents& contents, const QString& path);
+
+}  // namespace tesmiran

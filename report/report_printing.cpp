@@ -1,0 +1,48 @@
+#include "report/report_printing.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "report/report_contents.h"
+#include "report/report_page.h"
+
+namespace tesmiran {
+
+bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, &parent);
+    // One page: there is no range, selection or current page to choose.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, 1);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ReportOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
+    // Where the system has no printer, Qt sets the printer up to write a PDF, and without a file to write
+    // to it cannot begin: that is no printer too.
+    const bool toPdfWithoutFile =
+        printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    if (!printer.isValid() || toPdfWithoutFile) {
+        return ReportOutcome::Failed(QStringLiteral(
+            "Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak "
+            "kaydedin."));
+    }
+    printer.setDocName(ReportTitle());
+    printer.setCreator(contents.Program);
+    if (!PaintReport(contents, printer) || printer.printerState() == QPrinter::Error) {
+        const QString name =
+            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+        return ReportOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(name));
+    }
+    return ReportOutcome::Done();
+}
+
+ReportOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(ReportPageLayout());
+    printer.setDocName(ReportTitle());
+    if (!runDialog(parent, printer)) return ReportOutcome::Cancelled();
+    return PrintReport(contents, printer);
+}
+
+}  // namespace tesmiran

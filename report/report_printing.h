@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "report/report_outcome.h"
+
+class QPrinter;
+class QWidget;
+
+namespace tesmiran {
+
+struct ReportContents;
+
+// Lets the user choose and set up the printer for a report; false when the user cancels. Print Support
+// stays inside the report's code: whoever asks for a print hands a runner of this kind on, or takes
+// RunPrintDialog.
+using PrintDialogRunner = std::function<bool(QWidget& parent, QPrinter& printer)>;
+
+// Qt's print dialog over `parent`, for the one page there is (no range, selection or current page).
+bool RunPrintDialog(QWidget& parent, QPrinter& printer);
+
+// Prints the report on `printer` as the print dialog left it set up: the same page as the PDF, on the
+// paper chosen there. Done when the page went to the printer; else Failed with the message to show: no
+// printer to print on, or one that failed.
+ReportOutcome PrintReport(const ReportContents& contents, QPrinter& printer);
+
+// Sets a printer up for the report's page (made only when asked for: setting up a printer loads the
+// platform's print support), lets the user choose with `runDialog`, then prints as PrintReport does;
+// Cancelled when the user cancels the dialog.
+ReportOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog);
+
+}  // namespace tesmiran

@@ -1,0 +1,90 @@
+#include "texts/error_texts.h"
+
+#include <QStringList>
+
+namespace tesmiran {
+namespace {
+
+// A number written with the separator the user reads: the figures below are given with a point.
+QString WithSeparator(QString number, QChar decimalSeparator) { return number.replace(u'.', decimalSeparator); }
+
+QString TypedNumberDescription(const TypedNumberError& error, QChar decimalSeparator) {
+    switch (error.Problem()) {
+        case NumberProblem::NoValue:
+            return QStringLiteral("Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.");
+        case NumberProblem::NotANumber:
+            break;
+        case NumberProblem::TwoReadings:
+            return QStringLiteral("Bu sayı iki türlü okunabilir (%1 ya da %2): binlik ayırıcı kullanmadan yazın.")
+                .arg(QString::fromStdString(error.Readings().AsGrouped),
+                     WithSeparator(QString::fromStdString(error.Readings().AsDecimal), decimalSeparator));
+        case NumberProblem::DigitGrouping:
+            return QStringLiteral(
+                       "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da %1.")
+                .arg(WithSeparator(QStringLiteral("1000.5"), decimalSeparator));
+        case NumberProblem::TooLarge:
+            return QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık %1 × 10³⁸'den küçük bir sayı yazın.")
+                .arg(WithSeparator(QStringLiteral("3.4"), decimalSeparator));
+    }
+    return QStringLiteral("Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.");
+}
+
+QString NegativeBaseDescription(std::optional<Input> subject) {
+    // A zero gives no pipe, so a positive number is what to type.
+    if (subject == Input::FreeAirFlow) return QStringLiteral("Debi negatif olamaz: pozitif bir sayı yazın.");
+    if (subject == Input::PipeLength) return QStringLiteral("Uzunluk negatif olamaz: pozitif bir sayı yazın.");
+    return QStringLiteral("Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın.");
+}
+
+}  // namespace
+
+const TypedNumberError* TypedNumberOf(const RuntimeError& error) {
+    if (const auto* typedNumber = dynamic_cast<const TypedNumberError*>(&error)) return typedNumber;
+    const auto* inputError = dynamic_cast<const InputError*>(&error);
+    return inputError != nullptr ? inputError->TypedNumber() : nullptr;
+}
+
+std::optional<Input> SubjectOf(const RuntimeError& error) {
+    const auto* inputError = dynamic_cast<const InputError*>(&error);
+    if (inputError == nullptr) return std::nullopt;
+    return inputError->Subject();
+}
+
+QString ErrorDescription(const RuntimeError& error, QChar decimalSeparator) {
+    if (const TypedNumberError* typedNumber = TypedNumberOf(error)) {
+        return TypedNumberDescription(*typedNumber, decimalSeparator);
+    }
+    switch (error.Kind()) {
+        case ErrorKind::NegativeBase: return NegativeBaseDescription(SubjectOf(error));
+        case ErrorKind::OutOfRange:
+            return QStringLiteral("Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.");
+        case ErrorKind::ResultNotANumber: return QStringLiteral("Sonuç bir sayı değil.");
+        case ErrorKind::NotAboveZero:
+            return QStringLiteral("İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın.");
+        case ErrorKind::TypedNumber:  // always a TypedNumberError, worded above
+        case ErrorKind::Unexpected: break;
+    }
+    return UnexpectedCalculationError();
+}
+
+QString InputName(Input input) {
+    switch (input) {
+        case Input::FreeAirFlow: return QStringLiteral("Serbest Hava Debisi");
+        case Input::PipeLength: return QStringLiteral("Efektif Boru Uzunluğu");
+        case Input::InletPressure: return QStringLiteral("Giriş Basıncı");
+        case Input::InnerDiameter: return QStringLiteral("İç Çap");
+    }
+    return {};
+}
+
+QString UnexpectedCalculationError() {
+    return QStringLiteral("Beklenmeyen bir hata oluştu; hesaplama yapılamadı. Program çalışmaya devam ediyor.");
+}
+
+QString UnexpectedReportError() {
+    return QStringLiteral("Beklenmeyen bir hata oluştu; rapor yazılamadı. Program çalışmaya devam ediyor.");
+}
+
+QString UnexpectedLengthError() { return QStringLiteral("Beklenmeyen bir hata oluştu; uzunluk hesaplanamadı."); }
+
+}  // namespace tesmiran
