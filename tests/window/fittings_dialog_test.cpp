@@ -29,6 +29,7 @@ private slots:
     void outcomeLine();
     void keepsWhatWasConfirmedAndVazgecChangesNothing();
     void tabGoesDownTheFormToTheButtons();
+    void aCountTakesUpTo999AsTyped();
     void accessKeys_data();
     void accessKeys();
     void returnConfirmsOnlyAWritableLengthAndEscapeCancels_data();
@@ -216,6 +217,19 @@ void FittingsDialogTest::tabGoesDownTheFormToTheButtons() {
         visited << focused->objectName();
     }
     QCOMPARE(visited, expected);
+}
+
+void FittingsDialogTest::aCountTakesUpTo999AsTyped() {
+    OpenDialog open(QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("50"));
+    QVERIFY(open.Show());
+    for (std::size_t i = 0; i < kFittings.size(); ++i) {
+        QSpinBox* count = open.Count(i);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("999"));
+        QCOMPARE(count->value(), 999);
+    }
+    QCOMPARE(open.dialog.Outcome().Counts, (FittingCounts{999, 999, 999, 999, 999, 999, 999}));
 }
 
 void FittingsDialogTest::accessKeys_data() {

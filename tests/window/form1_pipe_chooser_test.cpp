@@ -189,6 +189,11 @@ void Form1PipeChooserTest::aPipeTooNarrowForTheLossShowsInTheWarningColour() {
     Chooser(window)->setCurrentIndex(10);
     QCOMPARE(colour("PressureLossValue"), text);
     QVERIFY(window.Label("ChosenPipeIcon")->pixmap().isNull());
+    // Too fast but wide enough: the velocity's warning, and the loss in the ordinary colour.
+    Press(window, {"10", "5", "7"});
+    QCOMPARE(colour("ChosenPipeNote"), warning);
+    QCOMPARE(colour("PressureLossValue"), text);
+    QVERIFY(!window.Label("ChosenPipeIcon")->pixmap().isNull());
 }
 
 void Form1PipeChooserTest::chooseThisPipePicksTheSizeTheVelocityAsksFor() {
@@ -264,6 +269,8 @@ void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed_data
         QTest::newRow(qPrintable(QStringLiteral("not a number") + in))
             << locale << "abc" << 3 << "İç Çap: “abc”";
         QTest::newRow(qPrintable(QStringLiteral("zero") + in)) << locale << "0" << 1 << "İç Çap: “0”";
+        // Beyond the single range: too large, as for the inputs, never empty figures without a word.
+        QTest::newRow(qPrintable(QStringLiteral("too large") + in)) << locale << "1e39" << 2 << "İç Çap: “1e39”";
         QTest::newRow(qPrintable(QStringLiteral("negative") + in)) << locale << "-5" << 1 << "İç Çap: “-5”";
         QTest::newRow(qPrintable(QStringLiteral("a thousand or one") + in))
             << locale << "1.000" << 3
@@ -311,15 +318,20 @@ void Form1PipeChooserTest::leavingTheFieldConfirmsItOnce() {
     // Told once: Return on the same text again says nothing new; a changed text is looked at anew.
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(window.errors.size(), std::size_t{1});
-    field->setText(QStringLiteral("0"));
+    // Edited and typed back, it is looked at anew.
+    field->setText(QStringLiteral("ab"));
+    field->setText(QStringLiteral("abc"));
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(window.errors.size(), std::size_t{2});
+    field->setText(QStringLiteral("0"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(window.errors.size(), std::size_t{3});
     // A diameter, and a field left empty, are nothing to tell.
     field->setText(QStringLiteral("80"));
     QTest::keyClick(field, Qt::Key_Return);
     field->clear();
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(window.errors.size(), std::size_t{2});
+    QCOMPARE(window.errors.size(), std::size_t{3});
 }
 
 void Form1PipeChooserTest::choosingIsNoInputChangeButStaleResultsStayMarked() {
