@@ -11,6 +11,10 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "runtime/number_writing.h"
+#include "sizing/chosen_pipe_check.h"
+#include "sizing/loss_relation.h"
+#include "sizing/pipe_sizing.h"
 #include "texts/number_texts.h"
 #include "report/report_contents.h"
 
@@ -20,6 +24,9 @@ namespace {
 constexpr double kBodyPointSize = 10.0;
 constexpr int kMostFittingSteps = 20;  // each step shrinks by at least the overflow, so a few are enough
 constexpr int kNarrowingSteps = 8;     // to within 1/256 of the largest scale that fits
+// How much larger, in per cent, the diameter for 7 bar gauge is than for 8 bar absolute: (8 / 7)^0.2 − 1,
+// the example the page gives of the safe side.
+constexpr double kGaugeAgainstAbsoluteShare = 2.7;
 
 const QString kStyleSheet = QStringLiteral(
     "h1 { font-size: 14pt; margin-bottom: 4px; }"
@@ -32,11 +39,18 @@ const QString kStyleSheet = QStringLiteral(
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-// A figure of the method, with the separator the figures of the page have.
-QString Decimal(const char* figure) {
-    QString text = QString::fromLatin1(figure);
+// A constant of the method as its shortest decimal, with the separator the figures of the page have:
+// 1.85 -> "1,85" in Turkish. The page shows the values the core computes with, never figures of its own.
+QString Decimal(double constant) {
+    QString text = QString::number(constant, 'g', QLocale::FloatingPointShortest);
     text.replace(QLatin1Char('.'), QLatin1Char(DisplayDecimalSeparator(QLocale())));
     return text;
+}
+
+// The single the sizing holds for the permitted loss, as the decimal it was written as (0.1, not
+// 0.100000001).
+QString Decimal(float constant) {
+    return QString::fromStdString(WriteSingle(constant, DisplayDecimalSeparator(QLocale())));
 }
 
 QString Row(const QString& caption, const QString& value) {
@@ -129,36 +143,39 @@ QString MethodPart(bool withFittings) {
     QString html = Heading(QStringLiteral("Yöntem"));
     html += QStringLiteral(
                 "<p class=\"formula\">"
-                "d = ( %1 × 10<sup>8</sup> × (Q / 60)<sup>%2</sup> × L / (p × Δp) )<sup>%3</sup></p>")
-                .arg(Decimal("1.6"), Decimal("1.85"), Decimal("0.2"));
+                "d = ( %1 × 10<sup>%2</sup> × (Q / %3)<sup>%4</sup> × L / (p × Δp) )<sup>%5</sup></p>")
+                .arg(Decimal(kLossFactorMantissa), Decimal(kLossFactorPowerOfTen),
+                     Decimal(static_cast<double>(kSecondsPerMinute)), Decimal(kFlowExponent), Decimal(kFifthRoot));
     html += Paragraph(
         QStringLiteral("Q: serbest hava debisi, m³/dk (Q / 60: m³/s); L: efektif boru uzunluğu, m; "
                        "p: giriş basıncı, efektif, girildiği gibi, bar; Δp: izin verilen basınç kaybı, "
                        "%1 bar; d: en küçük iç çap, mm.")
-            .arg(Decimal("0.1")));
+            .arg(Decimal(kPermittedPressureLoss)));
     html += Paragraph(
         QStringLiteral("Basınç, girilen ya da seçilen efektif (gösterge) basınçtır; atmosfer basıncı "
                        "eklenmez. Bağıntının ders kitabındaki biçimi yaklaşık bir bar daha büyük olan mutlak "
                        "basıncı kullanır; basınç büyüdükçe çap küçülür. Efektif basınçla sonuç güvenli "
                        "taraftadır (7 bar efektif için 8 bar mutlağa göre yaklaşık %%1 daha büyük). İzin "
                        "verilen basınç kaybı %2 bar'dır.")
-            .arg(Decimal("2.7"), Decimal("0.1")));
+            .arg(Decimal(kGaugeAgainstAbsoluteShare), Decimal(kPermittedPressureLoss)));
     html += Paragraph(
         QStringLiteral("Standart ölçüler ve iç çapları (dış çap eksi iki et kalınlığı): DIN 2440, orta ağır "
                        "dişli çelik borular. İç çapı hesaplanan çaptan küçük olmayan ilk ölçü seçilir."));
     html += Paragraph(
         QStringLiteral("Seçilen boruda, iç çapı d<sub>i</sub> (mm) ile: basınç kaybı Δp<sub>i</sub> = "
-                       "%1 × 10<sup>8</sup> × (Q / 60)<sup>%2</sup> × L / (d<sub>i</sub><sup>5</sup> × p), "
+                       "%1 × 10<sup>%4</sup> × (Q / 60)<sup>%2</sup> × L / (d<sub>i</sub><sup>%5</sup> × p), "
                        "çıkış basıncı p − Δp<sub>i</sub> (efektif); hat basıncında hava hızı v = (Q / 60) × "
                        "p<sub>0</sub> / (p + p<sub>0</sub>) / (π d<sub>i</sub><sup>2</sup> / 4), "
                        "d<sub>i</sub> metre olarak, p<sub>0</sub> = %3 bar: serbest hava, p + p<sub>0</sub> "
                        "mutlak hat basıncına sıkışınca serbest hacminin p<sub>0</sub> / (p + p<sub>0</sub>) "
                        "kadarını kaplar.")
-            .arg(Decimal("1.6"), Decimal("1.85"), Decimal("1.01325")));
+            .arg(Decimal(kLossFactorMantissa), Decimal(kFlowExponent), Decimal(kAtmosphericPressure),
+                 Decimal(kLossFactorPowerOfTen), Decimal(kDiameterExponent)));
     html += Paragraph(
-        QStringLiteral("Basınçlı hava hatları için yaygın öneri en çok yaklaşık 6 m/s'dir (gürültü, aşınma, "
-                       "taşınan su). Hız bunun üzerindeyse, havanın 6 m/s ya da daha yavaş aktığı en küçük "
-                       "standart ölçü önerilir."));
+        QStringLiteral("Basınçlı hava hatları için yaygın öneri en çok yaklaşık %1 m/s'dir (gürültü, aşınma, "
+                       "taşınan su). Hız bunun üzerindeyse, havanın %1 m/s ya da daha yavaş aktığı en küçük "
+                       "standart ölçü önerilir.")
+            .arg(Decimal(kRecommendedAirVelocity)));
     if (withFittings) {
         html += Paragraph(
             QStringLiteral("Bağlantı parçalarının eşdeğer uzunluğu, boru çapı cinsinden L/D değerleriyle "
