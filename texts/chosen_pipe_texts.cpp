@@ -56,11 +56,13 @@ QString ChosenPipeTexts::NoteLines() const {
     return Note.isEmpty() ? LossWarning : LossWarning + QLatin1Char('\n') + Note;
 }
 
-QStringList PossibleChosenPipeNotes() {
-    QStringList tooFast{kTooFastForAny.arg(Recommended())};
-    for (const StandardPipeSize& size : StandardPipeSizes) {
-        tooFast << kTooFastFor.arg(Recommended(), QString::fromStdString(PipeSizeText(size)));
+QStringList PossibleChosenPipeNotes(const QStringList& sizeTexts) {
+    QStringList sizes = sizeTexts;
+    if (sizes.isEmpty()) {
+        for (const StandardPipeSize& size : StandardPipeSizes) sizes << QString::fromStdString(PipeSizeText(size));
     }
+    QStringList tooFast{kTooFastForAny.arg(Recommended())};
+    for (const QString& size : sizes) tooFast << kTooFastFor.arg(Recommended(), size);
     // A pipe too narrow for the loss is mostly too narrow for the air as well: both lines, one under the other.
     QStringList notes{kNoPipeForPressure, kNoPipeForFlowOrLength, kNoneLargeEnough.arg(LargestBore()), LossTooHigh()};
     for (const QString& warning : tooFast) notes << warning << LossTooHigh() + QLatin1Char('\n') + warning;

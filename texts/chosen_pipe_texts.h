@@ -47,7 +47,9 @@ struct ChosenPipeTexts {
 // empty above the largest).
 ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, const PipeSizing& sizing);
 
-// Every text NoteLines() can give, for whoever makes room for them.
-QStringList PossibleChosenPipeNotes();
+// Every text NoteLines() can give, for whoever makes room for them; those that name a size for the
+// velocity name each of `sizeTexts` (the fourteen sizes when left out). The notes differ in nothing
+// else, so whoever measures them can name only the widest size and save measuring all fourteen.
+QStringList PossibleChosenPipeNotes(const QStringList& sizeTexts = {});
 
 }  // namespace tesmiran

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -134,7 +135,12 @@ void Form1::SetUpControls() {
     ui_->PressureLossValue->KeepRoomFor({kWidestPressureShown});
     ui_->OutletPressureValue->KeepRoomFor({kWidestPressureShown});
     ui_->AirVelocityValue->KeepRoomFor({kWidestVelocityShown});
-    ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes());
+    // The notes that name a size for the velocity differ only in the size: the widest size stands for all.
+    const QFontMetrics noteFont = ui_->ChosenPipeNote->fontMetrics();
+    const auto widestSize = std::max_element(
+        sizeTexts.begin(), sizeTexts.end(),
+        [&noteFont](const QString& a, const QString& b) { return noteFont.horizontalAdvance(a) < noteFont.horizontalAdvance(b); });
+    ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes({*widestSize}));
     ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote()});
 
     for (ResultLabel* result : {ui_->Label10, ui_->Label7, ui_->InnerDiameterValue, ui_->PressureLossValue,
