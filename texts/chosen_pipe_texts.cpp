@@ -1,7 +1,9 @@
 #include "texts/chosen_pipe_texts.h"
 
 #include <QStringList>
+#include <string>
 
+#include "runtime/number_writing.h"
 #include "texts/number_texts.h"
 
 namespace tesmiran {
@@ -17,6 +19,9 @@ const QString kTooFastForAny =
     QStringLiteral("Hava hızı önerilen %1 m/s sınırını aşıyor; tablodaki en büyük boru da yetmez.");
 
 QString Recommended() { return QString::number(kRecommendedAirVelocity); }
+
+// The permitted loss as the user reads it, 0.1 bar: the decimal the single the sizing holds was written as.
+double PermittedLoss() { return std::stod(WriteSingle(kPermittedPressureLoss, '.')); }
 
 QString LossTooHigh() { return kLossTooHigh.arg(FixedDecimalsText(kPermittedPressureLoss, 1)); }
 
@@ -38,9 +43,14 @@ ChosenPipeTexts TextsOfChosenPipe(const std::optional<ChosenPipeCheck>& check, c
         return texts;
     }
     texts.InnerDiameter = {DiameterText(check->InnerDiameter), QStringLiteral("mm")};
-    texts.PressureLoss = {FixedDecimalsText(check->PressureLoss, 3), QStringLiteral("bar")};
+    // The loss and the velocity next to their limits agree with their warnings, to as many decimals as that takes.
+    texts.PressureLoss = {FigureAgainstLimit(check->PressureLoss, 3, PermittedLoss(),
+                                             check->LossTooHigh ? Verdict::AboveLimit : Verdict::WithinLimit),
+                          QStringLiteral("bar")};
     texts.OutletPressure = {FixedDecimalsText(check->OutletPressure, 2), QStringLiteral("bar")};
-    texts.AirVelocity = {FixedDecimalsText(check->AirVelocity, 1), QStringLiteral("m/s")};
+    texts.AirVelocity = {FigureAgainstLimit(check->AirVelocity, 1, kRecommendedAirVelocity,
+                                            check->VelocityTooHigh ? Verdict::AboveLimit : Verdict::WithinLimit),
+                         QStringLiteral("m/s")};
     if (check->LossTooHigh) texts.LossWarning = LossTooHigh();
     if (check->VelocityTooHigh) {
         texts.Warning = true;

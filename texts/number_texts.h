@@ -19,4 +19,19 @@ QString DiameterText(float diameter);
 // separator: FixedDecimalsText(0.05392, 3) -> "0,054" (Turkish), "0.054" (English).
 QString FixedDecimalsText(double value, int decimals);
 
+// What a figure's warning says of it against its limit (6 m/s, 0.1 bar).
+enum class Verdict {
+    WithinLimit,  // no warning: at or below the limit
+    AboveLimit,   // the warning: above it
+};
+
+// A figure next to a limit, with at least `decimals` decimals and as many more as it takes for the text,
+// read as the user reads it, to stand on the side of the limit its verdict says: above the limit with a
+// warning; below it without one, where the figure is below it, so that a text equal to the limit stands
+// only for a figure at it (or for one that rounding of the stored values leaves a hair above it, and no
+// warning). The default locale's separator.
+//   6.0412, 1, 6, AboveLimit  -> "6,04"     5.98, 1, 6, WithinLimit -> "5,98"    5.7, 1, 6 -> "5,7"
+//   0.10003, 3, 0.1, AboveLimit -> "0,10003"  0.1000000015, 3, 0.1, WithinLimit -> "0,100"
+QString FigureAgainstLimit(double value, int decimals, double limit, Verdict verdict);
+
 }  // namespace tesmiran

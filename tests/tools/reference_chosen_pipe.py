@@ -120,6 +120,35 @@ TYPED_BORES = [
 ]
 
 
+# Figures shown next to their limits (the loss against 0.1 bar, the velocity against 6 m/s): (flow, length,
+# pressure, bore as typed or a size's text), and why. Each figure gets the decimals the window shows it with,
+# and as many more as it takes to stand on the side of the limit its warning says.
+AGAINST_LIMITS = [
+    ("10", "100", "7", "60.8", "just above the sizing's diameter: the loss a hair below 0.1 bar"),
+    ("10", "100", "7", "60.79", "just below it: a hair above, with the warning"),
+    ("25", "180", "7", '4" (DN 100)', "the velocity a hair above 6 m/s, with the warning"),
+    ("100", "1000", "3", "300", "the velocity a hair below 6 m/s, without one"),
+    ("10", "100", "7", '2 1/2" (DN 65)', "far from both limits: the usual decimals"),
+]
+
+
+def shown_against(value, decimals, limit, above):
+    """The figure's text with a point: `decimals` decimals or more, until the text read back stands above the
+    limit with a warning (`above`), below it without one where the figure is below it."""
+    for places in range(decimals, 18):
+        text = value.quantize(D(1).scaleb(-places), rounding=decimal.ROUND_HALF_EVEN)
+        if (text > limit) if above else (text < limit if value < limit else text <= limit):
+            return f"{text:f}"
+    return f"{value.quantize(D(1).scaleb(-decimals)):f}"
+
+
+def bore_of(text):
+    for bound, size in STANDARD_SIZES:
+        if size == text:
+            return single(bound)
+    return single(float(text.replace(",", ".")))
+
+
 def cpp_number(value):
     return "0.0" if value == 0 else f"{value:.17g}"
 
@@ -156,6 +185,15 @@ def main():
         print(f"     {cpp_number(loss)}, {cpp_number(outlet)}, {cpp_number(v)}, {str(loss_too_high).lower()},"
               f" {str(too_high).lower()},"
               f" {cpp_text(for_velocity)}}},")
+    print("// flow, length, pressure, bore: the loss and the velocity as shown next to their limits, with the")
+    print("// warnings")
+    for flow, length, pressure, bore_text, why in AGAINST_LIMITS:
+        loss, _, v, loss_too_high, too_high, _ = check_bore(
+            single(float(flow)), single(float(length)), single(float(pressure)), bore_of(bore_text))
+        print(f"    // {why}")
+        print(f'    {{"{flow}", "{length}", "{pressure}", {cpp_text(bore_text)}, '
+              f'"{shown_against(loss, 3, D("0.1"), loss_too_high)}", {str(loss_too_high).lower()}, '
+              f'"{shown_against(v, 1, RECOMMENDED_VELOCITY, too_high)}", {str(too_high).lower()}}},')
 
 
 if __name__ == "__main__":

@@ -219,7 +219,8 @@ void Form1PipeChooserTest::aTypedDiameterShowsItsFiguresAsItIsTyped_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("shown");
-    // Figures from tests/tools/reference_chosen_pipe.py ("inner diameters as typed"), for 10, 100, 7.
+    // Figures from tests/tools/reference_chosen_pipe.py ("inner diameters as typed", and the loss "as shown
+    // next to its limit"), for 10, 100, 7.
     const QStringList between{"62,5 mm", "0,087 bar", "6,91 bar", "6,9 m/s", kTooFastFor65};
     for (const QLocale& locale : {QLocale::c(), kTurkish}) {
         const char* in = locale == kTurkish ? ", Turkish" : ", C";
@@ -229,10 +230,10 @@ void Form1PipeChooserTest::aTypedDiameterShowsItsFiguresAsItIsTyped_data() {
             << locale << "62.5" << InLocale(between, locale);
         QTest::newRow(qPrintable(QStringLiteral("just above the sizing's diameter: enough") + in))
             << locale << "60.8"
-            << InLocale({"60,8 mm", "0,100 bar", "6,90 bar", "7,3 m/s", kTooFastFor65}, locale);
+            << InLocale({"60,8 mm", "0,09998 bar", "6,90 bar", "7,3 m/s", kTooFastFor65}, locale);
         QTest::newRow(qPrintable(QStringLiteral("just below it: too narrow") + in))
             << locale << "60,79"
-            << InLocale({"60,8 mm", "0,100 bar", "6,90 bar", "7,3 m/s", kLossTooHigh + '\n' + kTooFastFor65},
+            << InLocale({"60,8 mm", "0,1001 bar", "6,90 bar", "7,3 m/s", kLossTooHigh + '\n' + kTooFastFor65},
                         locale);
         QTest::newRow(qPrintable(QStringLiteral("wider than the largest size") + in))
             << locale << "200" << InLocale({"200,0 mm", "0,000 bar", "7,00 bar", "0,7 m/s", ""}, locale);
