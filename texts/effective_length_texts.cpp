@@ -1,6 +1,9 @@
 #include "texts/effective_length_texts.h"
 
+#include <QLocale>
+
 #include "texts/error_texts.h"
+#include "texts/number_texts.h"
 
 namespace tesmiran {
 namespace {
@@ -31,7 +34,7 @@ QString EffectiveLengthLine(const EffectiveLength& outcome) {
         case EffectiveLengthResult::NoSizeLargeEnough: return WithLengths(kNoSizeLargeEnough, outcome);
         case EffectiveLengthResult::NoFlowOrPressure: return kNoFlowOrPressure;
         case EffectiveLengthResult::InvalidStraightLength:
-            return outcome.Problem ? ErrorDescription(*outcome.Problem, u',') : QString();
+            return outcome.Problem ? ErrorDescription(*outcome.Problem, QLatin1Char(DisplayDecimalSeparator(QLocale()))) : QString();
     }
     return {};
 }

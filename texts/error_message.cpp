@@ -5,11 +5,9 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
 #include "texts/error_texts.h"
 #include "texts/number_texts.h"
-#include "texts/spoken_number.h"
 #include "texts/typed_text.h"
 
 namespace tesmiran {
@@ -40,35 +38,20 @@ QString ShowableTyped(const QString& typed) {
     return showable;
 }
 
-// "“1.000” bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1."
-QString TwoReadingsQuestion(const QString& shownTyped, const TwoReadings& readings, QChar separator) {
-    const QString grouped = QString::fromStdString(readings.AsGrouped);
-    const QString decimal = QString::fromStdString(readings.AsDecimal).replace(u'.', separator);
-    const QString spokenGrouped = SpokenInTurkish(grouped, separator);
-    const QString spokenDecimal = SpokenInTurkish(QString::fromStdString(readings.AsDecimal), separator);
-    return QStringLiteral("“%1” %2 %3, %4 %5? Binlik ayırıcı kullanmadan yazın: %6 ya da %7.")
-        .arg(shownTyped, spokenGrouped, QuestionParticle(spokenGrouped), spokenDecimal,
-             QuestionParticle(spokenDecimal), grouped, decimal);
-}
-
 }  // namespace
+
+QString FieldAndTyped(const QString& inputName, const QString& typed) {
+    const QString shown = ShowableTyped(typed);
+    return shown.isEmpty() ? inputName : QStringLiteral("%1: “%2”").arg(inputName, shown);
+}
 
 QString ComposeErrorMessage(const RuntimeError& error, const QString& inputName, const QString& typed) {
     const char separator = DisplayDecimalSeparator(QLocale());
-    const TypedNumberError* typedNumber = TypedNumberOf(error);
-    const QString shown = ShowableTyped(typed);
+    // Every message has the same parts in the same order: the field and what was typed, what is wrong and
+    // what to type instead, and the number.
     QStringList paragraphs;
-    if (typedNumber != nullptr && typedNumber->Problem() == NumberProblem::TwoReadings) {
-        // The question names the field, shows what was typed and both readings in one sentence.
-        const QString question =
-            TwoReadingsQuestion(shown, typedNumber->Readings(), QLatin1Char(separator));
-        paragraphs << (inputName.isEmpty() ? question : QStringLiteral("%1: %2").arg(inputName, question));
-    } else {
-        if (!inputName.isEmpty()) {
-            paragraphs << (shown.isEmpty() ? inputName : QStringLiteral("%1: “%2”").arg(inputName, shown));
-        }
-        paragraphs << ErrorDescription(error, QLatin1Char(separator));
-    }
+    if (!inputName.isEmpty()) paragraphs << FieldAndTyped(inputName, typed);
+    paragraphs << ErrorDescription(error, QLatin1Char(separator));
     paragraphs << QStringLiteral("Hata numarası: %1").arg(static_cast<int>(error.Number()));
     return paragraphs.join(QStringLiteral("\n\n"));
 }

@@ -6,20 +6,28 @@ namespace tesmiran {
 
 class RuntimeError;
 
-// The Turkish text of the message for an error that ended a handler. When the error is about an input,
-// `inputName` names it ("Serbest Hava Debisi") and `typed` is what the input held; both are empty
-// otherwise. The typed text is shown, never interpreted, shortened when long (at a whole character), a
-// tab or line break in it as a blank and other characters that cannot be shown replaced. Numbers in the
-// description are written with the default locale's decimal separator.
+// The Turkish text of the message for an error that ended a handler, in three paragraphs, the same for
+// every error: the input and what was typed (when the error is about an input: `inputName` names it,
+// "Serbest Hava Debisi", and `typed` is what it held; both empty otherwise), what is wrong and what to type
+// instead (ErrorDescription), and the error number. Numbers in the description are written with the
+// default locale's decimal separator.
 //   Serbest Hava Debisi: “12abc”
 //
 //   Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.
 //
 //   Hata numarası: 3
-// A number that reads two ways is asked about in one sentence, with both readings:
-//   Efektif Boru Uzunluğu: “1.000” bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1.
+// A number that reads two ways is asked about with both readings in words:
+//   Efektif Boru Uzunluğu: “1.000”
+//
+//   Bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1.
 //
 //   Hata numarası: 3
 QString ComposeErrorMessage(const RuntimeError& error, const QString& inputName, const QString& typed);
+
+// The first part of such a message: the input and what was typed, shown as typed, never interpreted,
+// shortened when long (at a whole character), a tab or line break in it as a blank and other characters
+// that cannot be shown replaced. Just the input's name when nothing was typed.
+//   "İç Çap: “abc”"    "Giriş Basıncı"
+QString FieldAndTyped(const QString& inputName, const QString& typed);
 
 }  // namespace tesmiran

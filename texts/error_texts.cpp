@@ -1,6 +1,9 @@
 #include "texts/error_texts.h"
 
+#include <QLocale>
 #include <QStringList>
+
+#include "texts/spoken_number.h"
 
 namespace tesmiran {
 namespace {
@@ -8,16 +11,27 @@ namespace {
 // A number written with the separator the user reads: the figures below are given with a point.
 QString WithSeparator(QString number, QChar decimalSeparator) { return number.replace(u'.', decimalSeparator); }
 
+// Asks which of the two readings was meant, each said in words, then how to write either:
+//   "İki bin beş yüz mü, iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2,5."
+QString TwoReadingsQuestion(const TwoReadings& readings, QChar decimalSeparator) {
+    const QString grouped = QString::fromStdString(readings.AsGrouped);
+    const QString decimal = QString::fromStdString(readings.AsDecimal);
+    const QString spokenGrouped = SpokenInTurkish(grouped, decimalSeparator);
+    const QString spokenDecimal = SpokenInTurkish(decimal, decimalSeparator);
+    QString question = QStringLiteral("%1 %2, %3 %4? Binlik ayırıcı kullanmadan yazın: %5 ya da %6.")
+                           .arg(spokenGrouped, QuestionParticle(spokenGrouped), spokenDecimal,
+                                QuestionParticle(spokenDecimal), grouped, WithSeparator(decimal, decimalSeparator));
+    // A sentence begins with a capital, the Turkish one of "i" being "İ".
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(question.left(1)) + question.mid(1);
+}
+
 QString TypedNumberDescription(const TypedNumberError& error, QChar decimalSeparator) {
     switch (error.Problem()) {
         case NumberProblem::NoValue:
             return QStringLiteral("Değer girilmemiş: bir sayı yazın, örneğin 7,5 ya da 7.5.");
         case NumberProblem::NotANumber:
             break;
-        case NumberProblem::TwoReadings:
-            return QStringLiteral("Bu sayı iki türlü okunabilir (%1 ya da %2): binlik ayırıcı kullanmadan yazın.")
-                .arg(QString::fromStdString(error.Readings().AsGrouped),
-                     WithSeparator(QString::fromStdString(error.Readings().AsDecimal), decimalSeparator));
+        case NumberProblem::TwoReadings: return TwoReadingsQuestion(error.Readings(), decimalSeparator);
         case NumberProblem::DigitGrouping:
             return QStringLiteral(
                        "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da %1.")

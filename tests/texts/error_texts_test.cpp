@@ -34,8 +34,8 @@ void ErrorTextsTest::aTypedNumberSaysWhatIsWrongAndWhatToTypeInstead_data() {
                                << "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın."
                                << "Bu sayı çok büyük: mutlak değeri yaklaşık 3.4 × 10³⁸'den küçük bir sayı yazın.";
     QTest::newRow("reads two ways") << "2.500"
-                                    << "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın."
-                                    << "Bu sayı iki türlü okunabilir (2500 ya da 2.5): binlik ayırıcı kullanmadan yazın.";
+                                    << "İki bin beş yüz mü, iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2,5."
+                                    << "İki bin beş yüz mü, iki nokta beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2.5.";
     QTest::newRow("digit grouping")
         << "2.000.000" << "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000,5."
         << "Binlik ayırıcı kullanılmaz: basamakları gruplamadan yazın, örneğin 1000000 ya da 1000.5.";

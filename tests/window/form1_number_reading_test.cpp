@@ -83,7 +83,7 @@ void Form1NumberReadingTest::aThousandTypedWithASeparatorIsAskedAboutAndLeavesTh
         for (const char* typed : {"1.000", "1,000"}) {
             for (const QLocale& locale : {QLocale::c(), kTurkish}) {
                 const QString message =
-                    QStringLiteral("%1: “%2” bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1."
+                    QStringLiteral("%1: “%2”\n\nBin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1."
                                    "\n\nHata numarası: 3")
                         .arg(QString::fromUtf8(input.Name), QString::fromUtf8(typed));
                 QTest::addRow("%s %s, %s", input.Field, typed, locale == kTurkish ? "Turkish" : "C")
@@ -122,35 +122,35 @@ void Form1NumberReadingTest::aThousandTypedWithASeparatorIsAskedAboutAndLeavesTh
 void Form1NumberReadingTest::numbersThatReadTwoWaysAreAskedAboutInWords_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("asked");  // the message's first paragraph, after the field's name
+    QTest::addColumn<QString>("asked");  // what was typed and the question, after the field's name
     // Written out by hand: each reading said in Turkish, with the question particle its last vowel asks for.
     QTest::newRow("2.500 in Turkish")
         << kTurkish << "2.500"
-        << "“2.500” iki bin beş yüz mü, iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2,5.";
+        << "“2.500”\n\nİki bin beş yüz mü, iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2,5.";
     QTest::newRow("2.500 in C")
         << QLocale::c() << "2.500"
-        << "“2.500” iki bin beş yüz mü, iki nokta beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2.5.";
+        << "“2.500”\n\nİki bin beş yüz mü, iki nokta beş mi? Binlik ayırıcı kullanmadan yazın: 2500 ya da 2.5.";
     QTest::newRow("12,500")
         << kTurkish << "12,500"
-        << "“12,500” on iki bin beş yüz mü, on iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: "
+        << "“12,500”\n\nOn iki bin beş yüz mü, on iki virgül beş mi? Binlik ayırıcı kullanmadan yazın: "
            "12500 ya da 12,5.";
     QTest::newRow("100.000")
         << kTurkish << "100.000"
-        << "“100.000” yüz bin mi, yüz mü? Binlik ayırıcı kullanmadan yazın: 100000 ya da 100.";
+        << "“100.000”\n\nYüz bin mi, yüz mü? Binlik ayırıcı kullanmadan yazın: 100000 ya da 100.";
     QTest::newRow("16,040")
         << kTurkish << "16,040"
-        << "“16,040” on altı bin kırk mı, on altı virgül sıfır dört mü? Binlik ayırıcı kullanmadan yazın: "
+        << "“16,040”\n\nOn altı bin kırk mı, on altı virgül sıfır dört mü? Binlik ayırıcı kullanmadan yazın: "
            "16040 ya da 16,04.";
     QTest::newRow("999,999")
         << QLocale::c() << "999,999"
-        << "“999,999” dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz mu, dokuz yüz doksan dokuz nokta "
+        << "“999,999”\n\nDokuz yüz doksan dokuz bin dokuz yüz doksan dokuz mu, dokuz yüz doksan dokuz nokta "
            "dokuz yüz doksan dokuz mu? Binlik ayırıcı kullanmadan yazın: 999999 ya da 999.999.";
     QTest::newRow("negative, with a sign")
         << kTurkish << "-1.000"
-        << "“-1.000” eksi bin mi, eksi bir mi? Binlik ayırıcı kullanmadan yazın: -1000 ya da -1.";
+        << "“-1.000”\n\nEksi bin mi, eksi bir mi? Binlik ayırıcı kullanmadan yazın: -1000 ya da -1.";
     QTest::newRow("with blanks of other kinds around")
         << kTurkish << "\u00A01.050\u202F"
-        << "“1.050” bin elli mi, bir virgül sıfır beş mi? Binlik ayırıcı kullanmadan yazın: 1050 ya da 1,05.";
+        << "“1.050”\n\nBin elli mi, bir virgül sıfır beş mi? Binlik ayırıcı kullanmadan yazın: 1050 ya da 1,05.";
 }
 
 void Form1NumberReadingTest::numbersThatReadTwoWaysAreAskedAboutInWords() {

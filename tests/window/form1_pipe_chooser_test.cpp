@@ -275,7 +275,7 @@ void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed_data
         QTest::newRow(qPrintable(QStringLiteral("negative") + in)) << locale << "-5" << 1 << "İç Çap: “-5”";
         QTest::newRow(qPrintable(QStringLiteral("a thousand or one") + in))
             << locale << "1.000" << 3
-            << "İç Çap: “1.000” bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1.";
+            << "İç Çap: “1.000”";
     }
 }
 
