@@ -12,7 +12,7 @@ cmake --workflow --preset fuzz >/dev/null
 
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
-for target in read_number sizing; do
+for target in read_number sizing network; do
     scratch=$(mktemp -d)
     echo "== fuzz_$target for ${seconds} s =="
     status=0

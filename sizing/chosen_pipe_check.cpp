@@ -21,14 +21,9 @@ double AirVelocity(double flowPerSecond, double pressure, double innerDiameter) 
     return lineFlow / (std::numbers::pi * diameter * diameter / 4.0);
 }
 
-// The first size, in the table's order, in which the air runs no faster than recommended.
-const StandardPipeSize* SmallestSizeForVelocity(double flowPerSecond, double pressure) {
-    for (const StandardPipeSize& size : StandardPipeSizes) {
-        if (AirVelocity(flowPerSecond, pressure, size.UpperBound) <= kRecommendedAirVelocity) {
-            return &size;
-        }
-    }
-    return nullptr;
+// m³/s: the sizing's free air delivery, stored in m³/min.
+double FlowPerSecond(const PipeSizing& sizing) {
+    return static_cast<double>(sizing.FreeAirFlow) / static_cast<double>(kSecondsPerMinute);
 }
 
 std::optional<ChosenPipeCheck> CheckBore(const PipeSizing& sizing, const StandardPipeSize* pipe, float bore) {
@@ -37,29 +32,47 @@ std::optional<ChosenPipeCheck> CheckBore(const PipeSizing& sizing, const Standar
     if (!(sizing.InletPressure > 0.0f) || !(bore > 0.0f) || !std::isfinite(bore)) {
         return std::nullopt;
     }
-    const double flowPerSecond = static_cast<double>(sizing.FreeAirFlow) / static_cast<double>(kSecondsPerMinute);
-    const double length = sizing.PipeLength;
     const double pressure = sizing.InletPressure;
-    const double innerDiameter = bore;
 
     ChosenPipeCheck check{};
     check.Pipe = pipe;
     check.InnerDiameter = bore;
-    check.PressureLoss = LossFactor() * Power(flowPerSecond, kFlowExponent, Input::FreeAirFlow) * length /
-                         (Power(innerDiameter, kDiameterExponent) * pressure);
+    check.PressureLoss = LossInBore(sizing, bore);
     check.OutletPressure = pressure - check.PressureLoss;
-    check.AirVelocity = AirVelocity(flowPerSecond, pressure, innerDiameter);
+    check.AirVelocity = VelocityInBore(sizing, bore);
     // A figure that is not finite fails here, rather than being shown.
     CheckFloatingPoint(check.PressureLoss);
     CheckFloatingPoint(check.OutletPressure);
     CheckFloatingPoint(check.AirVelocity);
     check.LossTooHigh = bore < sizing.InnerDiameter;
     check.VelocityTooHigh = check.AirVelocity > kRecommendedAirVelocity;
-    check.SizeForVelocity = check.VelocityTooHigh ? SmallestSizeForVelocity(flowPerSecond, pressure) : nullptr;
+    check.SizeForVelocity =
+        check.VelocityTooHigh ? SmallestSizeForVelocity(sizing, kRecommendedAirVelocity, StandardPipeSizes.front())
+                              : nullptr;
     return check;
 }
 
 }  // namespace
+
+double LossInBore(const PipeSizing& sizing, float innerDiameter) {
+    const double length = sizing.PipeLength;
+    const double pressure = sizing.InletPressure;
+    return LossFactor() * Power(FlowPerSecond(sizing), kFlowExponent, Input::FreeAirFlow) * length /
+           (Power(static_cast<double>(innerDiameter), kDiameterExponent) * pressure);
+}
+
+double VelocityInBore(const PipeSizing& sizing, float innerDiameter) {
+    return AirVelocity(FlowPerSecond(sizing), sizing.InletPressure, innerDiameter);
+}
+
+const StandardPipeSize* SmallestSizeForVelocity(const PipeSizing& sizing, double limit, const StandardPipeSize& from) {
+    for (const StandardPipeSize* size = &from; size != StandardPipeSizes.data() + StandardPipeSizes.size(); ++size) {
+        if (VelocityInBore(sizing, size->UpperBound) <= limit) {
+            return size;
+        }
+    }
+    return nullptr;
+}
 
 std::optional<ChosenPipeCheck> CheckPipe(const PipeSizing& sizing, float innerDiameter) {
     return CheckBore(sizing, nullptr, innerDiameter);

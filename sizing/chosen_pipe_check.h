@@ -55,6 +55,21 @@ std::optional<ChosenPipeCheck> CheckPipe(const PipeSizing& sizing, float innerDi
 // The same for a standard size, dᵢ its bound; Pipe is `size`.
 std::optional<ChosenPipeCheck> CheckPipe(const PipeSizing& sizing, const StandardPipeSize& size);
 
+// The pieces of the check, for whoever needs one figure in many bores (the sizing of a network,
+// sizing/network_sizing.h): the same relations on the same stored singles, so the figures are CheckPipe's to
+// the bit. They look at no pressure or bore first: call them with a pressure and a bore above 0.
+// PressureLoss, bar. Throws InputError (Input::FreeAirFlow) for a negative flow, as the power operation does.
+//   Q 10, L 100, p 7 in 68.8 mm -> 0.0539 bar
+double LossInBore(const PipeSizing& sizing, float innerDiameter);
+// AirVelocity, m/s. Never throws.   Q 10, p 7 in 68.8 mm -> 5.67 m/s
+double VelocityInBore(const PipeSizing& sizing, float innerDiameter);
+// The first standard size, from `from` on in the table's order, in which VelocityInBore is at most `limit`
+// (m/s); nullptr when none is. The check's SizeForVelocity is this from the smallest size with the limit
+// kRecommendedAirVelocity. The velocity only falls as the bore grows, so the size is also the first size
+// from `from` on at which raising the size for the velocity stops.
+//   Q 10, p 7, limit 6, from 1 1/4" -> 2 1/2" (DN 65)    limit 15, from 1 1/4" -> 2" (DN 50)
+const StandardPipeSize* SmallestSizeForVelocity(const PipeSizing& sizing, double limit, const StandardPipeSize& from);
+
 // The check of the size the sizing chose, ChosenStandardSize(InnerDiameter); std::nullopt when it chose
 // none (size "0" or above the largest). Its loss is at most the permitted loss, since the chosen bore is at
 // least the diameter that gives it, so LossTooHigh is false and the outlet is below the inlet by at most

@@ -32,17 +32,26 @@ std::uint64_t TenthsOfMillimetre(const StandardPipeSize& size) {
     return static_cast<std::uint64_t>(std::lround(static_cast<double>(size.UpperBound) * kTenthsPerMillimetre));
 }
 
-// The fittings' lengths in `size`: in tenths of a millimetre, exactly, for the rounding, and in metres.
-std::uint64_t FittingsInSize(const StandardPipeSize& size, EffectiveLength& outcome) {
+// The length of `count` fittings of the kind kFittings[fitting] in `size`, in tenths of a millimetre, exactly.
+std::uint64_t FittingLengthInSize(std::size_t fitting, unsigned count, const StandardPipeSize& size) {
+    return std::uint64_t{count} * kFittings[fitting].LengthInDiameters * TenthsOfMillimetre(size);
+}
+
+// The fittings' lengths in `size`, in tenths of a millimetre, exactly, for the rounding.
+std::uint64_t FittingsLengthInSize(const FittingCounts& counts, const StandardPipeSize& size) {
     std::uint64_t total = 0;
-    for (std::size_t i = 0; i < kFittings.size(); ++i) {
-        const std::uint64_t length = std::uint64_t{outcome.Counts[i]} * kFittings[i].LengthInDiameters *
-                                     TenthsOfMillimetre(size);
-        outcome.FittingLengths[i] = static_cast<double>(length) / kTenthsOfMillimetrePerMetre;
-        total += length;
-    }
-    outcome.FittingsLength = static_cast<double>(total) / kTenthsOfMillimetrePerMetre;
+    for (std::size_t i = 0; i < kFittings.size(); ++i) total += FittingLengthInSize(i, counts[i], size);
     return total;
+}
+
+// The fittings' lengths in `size`, in metres, each and together, for the dialog to show.
+void StoreFittingLengths(const StandardPipeSize& size, EffectiveLength& outcome) {
+    for (std::size_t i = 0; i < kFittings.size(); ++i) {
+        outcome.FittingLengths[i] =
+            static_cast<double>(FittingLengthInSize(i, outcome.Counts[i], size)) / kTenthsOfMillimetrePerMetre;
+    }
+    outcome.FittingsLength =
+        static_cast<double>(FittingsLengthInSize(outcome.Counts, size)) / kTenthsOfMillimetrePerMetre;
 }
 
 void WriteWithSeparator(std::string& text, char decimalSeparator) {
@@ -61,7 +70,8 @@ void Solve(std::string_view flow, std::string_view pressure, std::string_view st
            EffectiveLength& outcome) {
     PipeSizing sizing;
     SizeFromTexts(sizing, flow, straightLength, pressure);
-    const std::string straight = ShortestLengthText(sizing.PipeLength);
+    const float straightAsStored = sizing.PipeLength;
+    const std::string straight = ShortestLengthText(straightAsStored);
     const bool anyFitting = std::any_of(outcome.Counts.begin(), outcome.Counts.end(),
                                         [](unsigned count) { return count > 0; });
     // A straight length of 0 needs no pipe (its diameter is 0); with fittings the line needs one, and the
@@ -77,7 +87,8 @@ void Solve(std::string_view flow, std::string_view pressure, std::string_view st
     outcome.Sizes.push_back(size);
     // Each step either keeps the size, and ends, or moves to a larger one: at most one step per size.
     while (size != nullptr) {
-        const RoundedUpLength rounded = RoundUpToTenth(straight, FittingsInSize(*size, outcome));
+        StoreFittingLengths(*size, outcome);
+        const RoundedUpLength rounded = EffectiveLengthInSize(straightAsStored, outcome.Counts, *size);
         SizeFromTexts(sizing, flow, rounded.Total, pressure);
         const StandardPipeSize* next = ChosenStandardSize(sizing.InnerDiameter);
         // The length only grows, and a longer line never takes a narrower pipe; a narrower one could only
@@ -94,10 +105,15 @@ void Solve(std::string_view flow, std::string_view pressure, std::string_view st
     }
     // No size is large enough: the fittings are at least as long as in the largest.
     outcome.Result = EffectiveLengthResult::NoSizeLargeEnough;
-    StoreLengths(straight, RoundUpToTenth(straight, FittingsInSize(StandardPipeSizes.back(), outcome)), outcome);
+    StoreFittingLengths(StandardPipeSizes.back(), outcome);
+    StoreLengths(straight, EffectiveLengthInSize(straightAsStored, outcome.Counts, StandardPipeSizes.back()), outcome);
 }
 
 }  // namespace
+
+RoundedUpLength EffectiveLengthInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size) {
+    return RoundUpToTenth(ShortestLengthText(straightLength), FittingsLengthInSize(counts, size));
+}
 
 EffectiveLength SolveEffectiveLength(std::string_view flow, std::string_view pressure, std::string_view straightLength,
                                      const FittingCounts& counts, char decimalSeparator) {

@@ -16,6 +16,7 @@
 
 #include "sizing/fittings.h"
 #include "sizing/input_error.h"
+#include "sizing/length_rounding.h"
 #include "sizing/pipe_sizing.h"
 
 namespace tesmiran {
@@ -46,6 +47,16 @@ struct EffectiveLength {
     // each effective length, the last one given twice when it stays, nullptr last when none is enough.
     std::vector<const StandardPipeSize*> Sizes;
 };
+
+// The effective length of a straight length (m, as stored) with fittings in one standard size: the straight
+// length's shortest decimal (ShortestLengthText) plus nᵢ · (L/D)ᵢ · dᵢ / 1000 m for each fitting, dᵢ the size's
+// bound in mm, rounded up to a tenth of a metre exactly, as each step of SolveEffectiveLength takes it (and
+// the sizing of a network, sizing/network_sizing.h). Never fails; texts with a point.
+//   50, eight 90° elbows, two tees through the branch, two ball valves, in 2 1/2" (dᵢ 68.8) ->
+//     {"75.2", "25.2"} (50 + 366 × 0.0688 = 75.1808)
+//   60, four 90° elbows, two tees through the run, in 2 1/2" -> {"71.1", "11.1"} (60 + 160 × 0.0688 = 71.008)
+//   50.35, no fittings, in any size -> {"50.4", "0.05"}
+RoundedUpLength EffectiveLengthInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size);
 
 // The effective length for the texts of the main window's flow and pressure and of the straight length,
 // read as a press of "Hesapla" reads them, and the counts of the fittings. Never throws a RuntimeError: a

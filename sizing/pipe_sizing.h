@@ -6,8 +6,9 @@
 // sizing/sizing_from_texts.h (one whole press from the three typed texts), sizing/pressure_list.h (the
 // items of the pressure list), sizing/chosen_pipe_check.h (what the chosen pipe, or any other, will do),
 // sizing/effective_length.h (the effective length from the straight length and the fittings of
-// sizing/fittings.h), sizing/loss_relation.h (the constants of the relation) and sizing/input_error.h (the
-// inputs, and the errors about one of them).
+// sizing/fittings.h), sizing/loss_relation.h (the constants of the relation), sizing/input_error.h (the
+// inputs, and the errors about one of them), and sizing/network.h with sizing/network_sizing.h (a plant's
+// network, a tree of segments, and its sizing).
 
 #include <array>
 #include <string>

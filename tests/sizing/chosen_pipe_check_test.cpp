@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
@@ -250,6 +251,28 @@ TEST(CheckPipe, GivesTheFiguresOfEveryStandardSizeAndOfTypedDiameters) {
         EXPECT_EQ(check->LossTooHigh, c.LossTooHigh);
         EXPECT_EQ(check->VelocityTooHigh, c.VelocityTooHigh);
         EXPECT_EQ(TextOf(check->SizeForVelocity), c.SizeForVelocity);
+    }
+}
+
+TEST(SmallestSizeForVelocity, IsTheFirstSizeFromTheGivenOneWithinTheLimit) {
+    // The worked example's velocity in each size, in the table's order, from the reference table above.
+    std::vector<double> velocities;
+    for (const PipeCase& c : kPipes) {
+        const bool workedExample = std::string(c.Flow) == "10" && std::string(c.Length) == "100";
+        if (workedExample && SizeWithText(c.Bore) != nullptr) velocities.push_back(c.AirVelocity);
+    }
+    ASSERT_EQ(velocities.size(), StandardPipeSizes.size());
+    const PipeSizing sizing = Sized("10", "100", "7");
+    // The limits of a network's main, distribution and connection lines, one that every size keeps and one
+    // that none does.
+    for (double limit : {6.0, 9.0, 15.0, 1000.0, 0.1}) {
+        for (std::size_t from = 0; from < StandardPipeSizes.size(); ++from) {
+            std::size_t expected = from;
+            while (expected < velocities.size() && velocities[expected] > limit) ++expected;
+            EXPECT_EQ(SmallestSizeForVelocity(sizing, limit, StandardPipeSizes[from]),
+                      expected < StandardPipeSizes.size() ? &StandardPipeSizes[expected] : nullptr)
+                << "limit " << limit << " m/s from row " << from;
+        }
     }
 }
 

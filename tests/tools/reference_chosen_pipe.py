@@ -35,6 +35,12 @@ def velocity(flow, pressure, diameter):
     return line_flow / (PI * metres * metres / 4)
 
 
+def loss_in_bore(flow, length, pressure, diameter):
+    """bar: the sizing's relation solved for the loss, for decimals of flow (m³/min), length (m), gauge
+    pressure (bar) and inner diameter (mm)."""
+    return D("1.6e8") * power(flow / 60, 1.85) * length / (diameter ** 5 * pressure)
+
+
 def chosen_row(diameter):
     if not diameter > 0.0:
         return None
@@ -48,7 +54,7 @@ def check_bore(flow, length, pressure, bore):
     """The figures for stored inputs in a bore (mm, a single): loss, outlet, velocity, whether the loss is too
     high, whether the velocity is, and the size recommended for the velocity."""
     q, l, p, di = D(flow), D(length), D(pressure), D(bore)
-    loss = D("1.6e8") * power(q / 60, 1.85) * l / (di ** 5 * p)
+    loss = loss_in_bore(q, l, p, di)
     v = velocity(q, p, di)
     # Too narrow where the bore is below the sizing's diameter, as the choice of the size compares them; away
     # from the rounding of that diameter to single it is the loss above the permitted loss.

@@ -57,15 +57,16 @@ def power(base, exponent):
     return float((decimal.Decimal(exponent) * decimal.Decimal(base).ln()).exp())
 
 
-def inner_diameter(flow, length, pressure):
-    """The stored diameter (mm, a single) for stored inputs, by the steps of the sizing."""
+def inner_diameter(flow, length, pressure, loss=single(PERMITTED_LOSS)):
+    """The stored diameter (mm, a single) for stored inputs, by the steps of the sizing; `loss` is the stored
+    permitted loss."""
     if not pressure > 0.0:
         return 0.0
     r = flow / single(60.0)
     a = power(r, 1.85)
     k = power(10.0, 8.0)
     n = ((k * 1.6) * a) * length
-    m = pressure * single(PERMITTED_LOSS)
+    m = pressure * loss
     return single(power(n / m, 0.2))
 
 

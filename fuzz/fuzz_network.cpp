@@ -1,0 +1,219 @@
+// A network of up to 64 segments made from the bytes (each hung from an earlier one or from the compressor
+// room, with lengths, consumptions, fittings, an inlet pressure and settings of any kind: a plant's, 0,
+// negative, NaN, infinite, beyond the single range) through the sizing of a network. Every figure is finite;
+// the results stand in tree order, one for each segment; a sized segment has a size whose bound is its inner
+// diameter, a loss within its share, air no faster than its kind's limit, an outlet that is its inlet less its
+// loss, and children whose inlet is that outlet; a segment below one without a size has none; no path from
+// the compressor room to a sized machine loses more than the permitted loss; and no size is below, nor any
+// minimum diameter other than, what the one-line sizing (ComputeInnerDiameter and ChosenStandardSize) gives
+// for the same line alone with the segment's share.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "runtime/runtime_error.h"
+#include "runtime/single_precision.h"
+#include "sizing/network_sizing.h"
+
+namespace {
+
+using tesmiran::NetworkSizing;
+using tesmiran::Segment;
+using tesmiran::SegmentProblem;
+using tesmiran::SegmentResult;
+
+constexpr std::size_t kMostSegments = 64;
+
+[[noreturn]] void Fail(const char* what, const SegmentResult* result = nullptr) {
+    if (result != nullptr) {
+        std::fprintf(stderr, "%s at segment %s\n", what, tesmiran::OutlineNumber(result->Path).c_str());
+    } else {
+        std::fprintf(stderr, "%s\n", what);
+    }
+    std::abort();
+}
+
+// A value from the range a plant has, most of the time, or one of the values that the sizing must turn
+// into a problem rather than a figure.
+double ConsumeValue(FuzzedDataProvider& provider, double least, double most) {
+    switch (provider.ConsumeIntegralInRange(0, 15)) {
+        case 0: return 0.0;
+        case 1: return std::numeric_limits<double>::quiet_NaN();
+        case 2: return std::numeric_limits<double>::infinity();
+        case 3: return -provider.ConsumeFloatingPointInRange(0.0, most);
+        case 4: return provider.ConsumeFloatingPointInRange(1e38, 1e40);  // about the end of the single range
+        case 5: return provider.ConsumeFloatingPointInRange(0.0, 1e-30);  // about the smallest singles
+        case 6: return provider.ConsumeFloatingPoint<double>();
+        default: return provider.ConsumeFloatingPointInRange(least, most);
+    }
+}
+
+tesmiran::Network ConsumeNetwork(FuzzedDataProvider& provider) {
+    tesmiran::Network network;
+    network.InletPressure = ConsumeValue(provider, 0.0, 16.0);
+    const std::size_t count = provider.ConsumeIntegralInRange<std::size_t>(0, kMostSegments);
+    // Made flat, each with the index of the segment it hangs from (kRoom for the compressor room), then
+    // hung into place from the last: a parent always comes before its children.
+    constexpr std::size_t kRoom = SIZE_MAX;
+    std::vector<Segment> segments(count);
+    std::vector<std::size_t> parents(count, kRoom);
+    for (std::size_t i = 0; i < count; ++i) {
+        Segment& segment = segments[i];
+        if (i > 0 && provider.ConsumeIntegralInRange(0, 7) != 0) parents[i] = provider.ConsumeIntegralInRange<std::size_t>(0, i - 1);
+        segment.Kind = static_cast<tesmiran::SegmentKind>(provider.ConsumeIntegralInRange(0, 2));
+        segment.Ring = provider.ConsumeIntegralInRange(0, 7) == 0;
+        segment.StraightLength = ConsumeValue(provider, 0.1, 500.0);
+        segment.Consumption = provider.ConsumeBool() ? 0.0 : ConsumeValue(provider, 0.01, 50.0);
+        for (unsigned& fittings : segment.Fittings) fittings = provider.ConsumeIntegralInRange(0u, 12u);
+    }
+    for (std::size_t i = count; i-- > 0;) {
+        std::vector<Segment>& level = parents[i] == kRoom ? network.Segments : segments[parents[i]].Children;
+        level.push_back(std::move(segments[i]));
+    }
+    // Hung from the last, so each level stands in reverse.
+    const auto reverse = [](auto& self, std::vector<Segment>& level) -> void {
+        std::reverse(level.begin(), level.end());
+        for (Segment& segment : level) self(self, segment.Children);
+    };
+    reverse(reverse, network.Segments);
+    return network;
+}
+
+tesmiran::Settings ConsumeSettings(FuzzedDataProvider& provider) {
+    tesmiran::Settings settings;
+    if (provider.ConsumeIntegralInRange(0, 3) == 0) {
+        settings.PermittedLoss = ConsumeValue(provider, 0.001, 1.0);
+        settings.MainVelocityLimit = ConsumeValue(provider, 1.0, 30.0);
+        settings.DistributionVelocityLimit = ConsumeValue(provider, 1.0, 30.0);
+        settings.ConnectionVelocityLimit = ConsumeValue(provider, 1.0, 30.0);
+    }
+    return settings;
+}
+
+// The segments in tree order, each with the index of its parent (SIZE_MAX for none), walked apart from
+// the code under test.
+struct Placed {
+    const Segment* Input;
+    std::size_t Parent;
+};
+void PlaceInTreeOrder(const std::vector<Segment>& level, std::size_t parent, std::vector<Placed>& placed) {
+    for (const Segment& segment : level) {
+        placed.push_back({&segment, parent});
+        PlaceInTreeOrder(segment.Children, placed.size() - 1, placed);
+    }
+}
+
+bool AllFinite(const SegmentResult& r) {
+    for (double figure : {r.Flow, r.EffectiveLength, r.Share, static_cast<double>(r.MinimumDiameter),
+                          static_cast<double>(r.InnerDiameter), r.PressureLoss, r.InletPressure, r.OutletPressure,
+                          r.AirVelocity}) {
+        if (!std::isfinite(figure)) return false;
+    }
+    return true;
+}
+
+// The one-line sizing of the segment alone, for its share: what ComputeInnerDiameter stores and the row
+// ChosenStandardSize gives (the smallest for a diameter of 0, which any size is wide enough for).
+void CheckAgainstOneLine(const SegmentResult& r) {
+    const double flow = r.Ring ? r.Flow / 2.0 : r.Flow;
+    const double length = r.Ring ? r.EffectiveLength / 2.0 : r.EffectiveLength;
+    tesmiran::PipeSizing alone;
+    alone.FreeAirFlow = tesmiran::StoreSingle(flow);
+    alone.PipeLength = tesmiran::StoreSingle(length);
+    alone.InletPressure = tesmiran::StoreSingle(r.InletPressure);
+    alone.PressureLoss = tesmiran::StoreSingle(r.Share);
+    try {
+        tesmiran::ComputeInnerDiameter(alone);
+    } catch (const tesmiran::RuntimeError&) {
+        Fail("the one-line sizing fails where the network's did not", &r);
+    }
+    if (std::bit_cast<std::uint32_t>(alone.InnerDiameter) != std::bit_cast<std::uint32_t>(r.MinimumDiameter)) {
+        Fail("the minimum diameter is not the one-line sizing's", &r);
+    }
+    if (r.Size == nullptr) return;
+    const tesmiran::StandardPipeSize* oneLine = alone.InnerDiameter > 0.0f
+                                                    ? tesmiran::ChosenStandardSize(alone.InnerDiameter)
+                                                    : &tesmiran::StandardPipeSizes.front();
+    if (oneLine == nullptr || r.Size < oneLine) Fail("a size is below the one-line sizing's", &r);
+}
+
+void CheckSegment(const SegmentResult& r, const Placed& placed, const NetworkSizing& sizing,
+                  const tesmiran::Settings& settings) {
+    if (!AllFinite(r)) Fail("a figure is not finite", &r);
+    if (r.Ring != placed.Input->Ring) Fail("the ring mark is not the segment's", &r);
+    const SegmentResult* parent = placed.Parent != SIZE_MAX ? &sizing.Segments[placed.Parent] : nullptr;
+    if (parent != nullptr && parent->Size == nullptr && r.Problem == SegmentProblem::None) {
+        Fail("a segment below one without a size is sized", &r);
+    }
+    if (r.Problem == SegmentProblem::NoSizeForLoss || r.Problem == SegmentProblem::NoSizeForVelocity) {
+        if (r.Size != nullptr) Fail("a segment without a size has one", &r);
+        CheckAgainstOneLine(r);
+        return;
+    }
+    if (r.Problem != SegmentProblem::None) {
+        if (r.Size != nullptr || r.PressureLoss != 0.0 || r.Flow != 0.0) Fail("a segment with a problem has figures", &r);
+        return;
+    }
+    if (r.Size == nullptr || r.InnerDiameter != r.Size->UpperBound || r.DecidedBy == tesmiran::SizeDecidedBy::Nothing) {
+        Fail("a sized segment has no size, or not its bound", &r);
+    }
+    if (!(r.PressureLoss >= 0.0) || r.PressureLoss > r.Share) Fail("the loss is negative or above the share", &r);
+    if (r.AirVelocity > tesmiran::VelocityLimit(settings, placed.Input->Kind)) Fail("the air runs too fast", &r);
+    if (r.OutletPressure != r.InletPressure - r.PressureLoss) Fail("the outlet is not the inlet less the loss", &r);
+    if (parent != nullptr && r.InletPressure != parent->OutletPressure) Fail("the inlet is not the outlet above", &r);
+    CheckAgainstOneLine(r);
+}
+
+// The losses from the compressor room to a sized end segment, added from the top.
+double LossOfPath(const NetworkSizing& sizing, const std::vector<Placed>& placed, std::size_t end) {
+    std::vector<std::size_t> path;
+    for (std::size_t i = end; i != SIZE_MAX; i = placed[i].Parent) path.push_back(i);
+    double loss = 0.0;
+    for (auto i = path.rbegin(); i != path.rend(); ++i) loss += sizing.Segments[*i].PressureLoss;
+    return loss;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    const tesmiran::Settings settings = ConsumeSettings(provider);
+    const tesmiran::Network network = ConsumeNetwork(provider);
+    const NetworkSizing sizing = tesmiran::SizeNetwork(network, settings);
+
+    std::vector<Placed> placed;
+    PlaceInTreeOrder(network.Segments, SIZE_MAX, placed);
+    if (sizing.Segments.size() != placed.size()) Fail("not one result for each segment");
+    if (sizing.Passes < 1 || sizing.Passes > 14 * placed.size() + 1) Fail("more passes than sizes can grow");
+    // Added in double, the budgets and the losses along a path can each round up by half a unit in the last
+    // place: 64 segments stay far within 1e-12 of the permitted loss.
+    const double mostLoss = settings.PermittedLoss * (1.0 + 1e-12);
+    std::size_t lowest = SIZE_MAX;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const SegmentResult& r = sizing.Segments[i];
+        if (tesmiran::SegmentAt(network, r.Path) != placed[i].Input) Fail("a result is not in tree order", &r);
+        CheckSegment(r, placed[i], sizing, settings);
+        if (r.Problem != SegmentProblem::None || !placed[i].Input->Children.empty()) continue;
+        if (!(LossOfPath(sizing, placed, i) <= mostLoss)) Fail("a path loses more than the permitted loss", &r);
+        if (lowest == SIZE_MAX || r.OutletPressure < sizing.Segments[lowest].OutletPressure) lowest = i;
+    }
+    if (lowest == SIZE_MAX ? sizing.LowestPressureSegment.has_value() : sizing.LowestPressureSegment != lowest) {
+        Fail("the lowest pressure is not at the sized machine with the lowest outlet");
+    }
+    if (lowest != SIZE_MAX && (sizing.LowestPressure != sizing.Segments[lowest].OutletPressure ||
+                               sizing.LossToLowest != LossOfPath(sizing, placed, lowest))) {
+        Fail("the lowest pressure or the loss to it is not that machine's");
+    }
+    if (!std::isfinite(sizing.LowestPressure) || !std::isfinite(sizing.LossToLowest)) Fail("a figure is not finite");
+    // A pure function: the same again, and the same as one network of a project.
+    if (tesmiran::SizeNetworks({&network, 1}, settings).front() != sizing) Fail("a second sizing differs");
+    return 0;
+}

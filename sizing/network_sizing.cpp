@@ -1,0 +1,242 @@
+#include "sizing/network_sizing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "runtime/number_reading.h"
+#include "runtime/single_precision.h"
+#include "sizing/effective_length.h"
+#include "sizing/segment_pipe.h"
+
+namespace tesmiran {
+namespace {
+
+constexpr std::size_t kNoParent = SIZE_MAX;
+
+// One segment, at its place in tree order, with what does not change from pass to pass and the size that
+// one pass hands the next.
+struct Node {
+    const Segment* Input = nullptr;
+    std::size_t Parent = kNoParent;     // index in tree order; kNoParent at the compressor room
+    std::vector<std::size_t> Children;  // indices in tree order
+    std::vector<std::size_t> Path;
+    float StraightLength = 0.0f;        // m, as stored
+    double Flow = 0.0;                  // m³/min, step 1
+    SegmentProblem OwnProblem = SegmentProblem::None;  // what its values and those below it leave it
+    const StandardPipeSize* Size = nullptr;  // the largest size a pass gave it; none before the first
+};
+
+// What one pass works out for a segment beside its result.
+struct Reach {
+    double EffectiveLength = 0.0;  // m, step 2
+    double SizedLength = 0.0;      // m: Lₑ, or half of it for a ring
+    double LongestPath = 0.0;      // m: from its inlet through it to an end below it, in sized lengths
+    double BudgetLeft = 0.0;       // bar: what its children may lose, its budget less its loss
+};
+
+bool IsValidValue(double value) { return std::isfinite(value) && value >= 0.0; }
+
+// The segments in tree order: a segment, then each of its children with everything below it. Walked with
+// a stack of our own, so that a deep tree needs no deep recursion.
+std::vector<Node> InTreeOrder(const Network& network) {
+    struct Pending {
+        const Segment* Input;
+        std::size_t Parent, Position;
+    };
+    std::vector<Node> nodes;
+    std::vector<Pending> pending;
+    const auto pushChildren = [&pending](const std::vector<Segment>& children, std::size_t parent) {
+        for (std::size_t i = children.size(); i-- > 0;) pending.push_back({&children[i], parent, i});
+    };
+    pushChildren(network.Segments, kNoParent);
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        const std::size_t index = nodes.size();
+        Node node;
+        node.Input = next.Input;
+        node.Parent = next.Parent;
+        if (next.Parent != kNoParent) {
+            node.Path = nodes[next.Parent].Path;
+            nodes[next.Parent].Children.push_back(index);
+        }
+        node.Path.push_back(next.Position);
+        node.StraightLength = StoreSingle(next.Input->StraightLength);
+        nodes.push_back(std::move(node));
+        pushChildren(next.Input->Children, index);
+    }
+    return nodes;
+}
+
+// Step 1, and what the values of a segment and of those below it rule out, from the ends up (children stand
+// after their parent in tree order).
+void AddFlowsAndOwnProblems(std::vector<Node>& nodes) {
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        Node& node = nodes[i];
+        node.Flow = node.Input->Consumption;
+        bool invalidBelow = false;
+        for (std::size_t child : node.Children) {
+            node.Flow += nodes[child].Flow;
+            invalidBelow = invalidBelow || nodes[child].OwnProblem == SegmentProblem::InvalidValue ||
+                           nodes[child].OwnProblem == SegmentProblem::InvalidValueBelow;
+        }
+        if (!IsValidValue(node.Input->StraightLength) || !IsValidValue(node.Input->Consumption)) {
+            node.OwnProblem = SegmentProblem::InvalidValue;
+        } else if (invalidBelow) {
+            node.OwnProblem = SegmentProblem::InvalidValueBelow;
+        } else if (!(node.StraightLength > 0.0f)) {
+            node.OwnProblem = SegmentProblem::NoLength;
+        } else if (!(StoreSingle(node.Flow) > 0.0f)) {
+            node.OwnProblem = SegmentProblem::NoFlow;
+        }
+    }
+}
+
+bool IsValidSetting(double value) { return std::isfinite(value) && value > 0.0; }
+
+// What the network and the settings leave the segments at the compressor room.
+SegmentProblem ProblemAtCompressorRoom(const Network& network, const Settings& settings) {
+    if (!IsValidSetting(settings.PermittedLoss) || !IsValidSetting(settings.MainVelocityLimit) ||
+        !IsValidSetting(settings.DistributionVelocityLimit) || !IsValidSetting(settings.ConnectionVelocityLimit)) {
+        return SegmentProblem::InvalidSettings;
+    }
+    if (!std::isfinite(network.InletPressure)) return SegmentProblem::InvalidValue;
+    return SegmentProblem::None;
+}
+
+// Step 2: Lₑ with the segment's size, the straight length before it has one.
+double EffectiveLength(const Node& node) {
+    if (node.Size == nullptr) return node.StraightLength;
+    // A tenth of a metre, as the fittings dialog writes it: the reading gives the double nearest it.
+    return ReadNumber(EffectiveLengthInSize(node.StraightLength, node.Input->Fittings, *node.Size).Total);
+}
+
+// Step 2, and the longest paths of step 3, from the ends up.
+std::vector<Reach> MeasurePaths(const std::vector<Node>& nodes) {
+    std::vector<Reach> reaches(nodes.size());
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const Node& node = nodes[i];
+        Reach& reach = reaches[i];
+        reach.EffectiveLength = EffectiveLength(node);
+        reach.SizedLength = node.Input->Ring ? reach.EffectiveLength / 2.0 : reach.EffectiveLength;
+        double longestBelow = 0.0;
+        for (std::size_t child : node.Children) longestBelow = std::max(longestBelow, reaches[child].LongestPath);
+        reach.LongestPath = reach.SizedLength + longestBelow;
+    }
+    return reaches;
+}
+
+// The result of a segment without figures.
+SegmentResult Unsized(const Node& node, SegmentProblem problem) {
+    SegmentResult result;
+    result.Path = node.Path;
+    result.Problem = problem;
+    result.Ring = node.Input->Ring;
+    return result;
+}
+
+// Steps 3 to 5 for a segment whose inlet has a pressure and a budget.
+SegmentResult SizeSegment(const Node& node, const Settings& settings, double inletPressure, double budget,
+                          Reach& reach) {
+    // Divided first: the ratio is at most 1, so the share never overflows, whatever the budget.
+    const double share = node.Children.empty() ? budget : budget * (reach.SizedLength / reach.LongestPath);
+    SegmentLine line;
+    line.Flow = node.Input->Ring ? node.Flow / 2.0 : node.Flow;
+    line.Length = reach.SizedLength;
+    line.InletPressure = inletPressure;
+    line.Share = share;
+    line.VelocityLimit = VelocityLimit(settings, node.Input->Kind);
+    line.Earlier = node.Size;
+    const SegmentPipe pipe = SizeSegmentPipe(line);
+
+    SegmentResult result = Unsized(node, pipe.Problem);
+    if (pipe.Problem != SegmentProblem::None && pipe.Problem != SegmentProblem::NoSizeForLoss &&
+        pipe.Problem != SegmentProblem::NoSizeForVelocity) {
+        return result;
+    }
+    result.Flow = node.Flow;
+    result.EffectiveLength = reach.EffectiveLength;
+    result.Share = share;
+    result.MinimumDiameter = pipe.MinimumDiameter;
+    result.InletPressure = inletPressure;
+    if (pipe.Size == nullptr) return result;
+    result.Size = pipe.Size;
+    result.InnerDiameter = pipe.Size->UpperBound;
+    result.DecidedBy = pipe.DecidedBy;
+    result.PressureLoss = pipe.PressureLoss;
+    result.OutletPressure = inletPressure - pipe.PressureLoss;
+    result.AirVelocity = pipe.AirVelocity;
+    reach.BudgetLeft = budget - pipe.PressureLoss;
+    return result;
+}
+
+// One pass of steps 2 to 5 over the whole network; whether it changed a size.
+bool SizeOnePass(std::vector<Node>& nodes, const Network& network, const Settings& settings,
+                 SegmentProblem atCompressorRoom, std::vector<SegmentResult>& results) {
+    std::vector<Reach> reaches = MeasurePaths(nodes);
+    results.clear();
+    bool changed = false;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        Node& node = nodes[i];
+        const bool atRoom = node.Parent == kNoParent;
+        SegmentProblem problem = node.OwnProblem;
+        if (problem == SegmentProblem::None) {
+            problem = atRoom ? atCompressorRoom
+                      : results[node.Parent].Size == nullptr ? SegmentProblem::NoSizeAbove
+                                                             : SegmentProblem::None;
+        }
+        if (problem != SegmentProblem::None) {
+            results.push_back(Unsized(node, problem));
+            continue;
+        }
+        const double inletPressure = atRoom ? network.InletPressure : results[node.Parent].OutletPressure;
+        const double budget = atRoom ? settings.PermittedLoss : reaches[node.Parent].BudgetLeft;
+        results.push_back(SizeSegment(node, settings, inletPressure, budget, reaches[i]));
+        if (results[i].Size != nullptr && results[i].Size != node.Size) {
+            node.Size = results[i].Size;  // never smaller: SizeSegmentPipe keeps the earlier size if larger
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// The sized end segment with the lowest outlet pressure, and the losses on the path to it.
+void FindLowestPressure(const std::vector<Node>& nodes, NetworkSizing& sizing) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const SegmentResult& result = sizing.Segments[i];
+        if (!nodes[i].Children.empty() || result.Problem != SegmentProblem::None) continue;
+        if (!sizing.LowestPressureSegment || result.OutletPressure < sizing.LowestPressure) {
+            sizing.LowestPressureSegment = i;
+            sizing.LowestPressure = result.OutletPressure;
+        }
+    }
+    if (!sizing.LowestPressureSegment) return;
+    std::vector<std::size_t> path;
+    for (std::size_t i = *sizing.LowestPressureSegment; i != kNoParent; i = nodes[i].Parent) path.push_back(i);
+    for (auto i = path.rbegin(); i != path.rend(); ++i) sizing.LossToLowest += sizing.Segments[*i].PressureLoss;
+}
+
+}  // namespace
+
+NetworkSizing SizeNetwork(const Network& network, const Settings& settings) {
+    std::vector<Node> nodes = InTreeOrder(network);
+    AddFlowsAndOwnProblems(nodes);
+    const SegmentProblem atCompressorRoom = ProblemAtCompressorRoom(network, settings);
+    NetworkSizing sizing;
+    // Ends: each pass that goes on has made a size larger, and there are fourteen sizes.
+    do {
+        ++sizing.Passes;
+    } while (SizeOnePass(nodes, network, settings, atCompressorRoom, sizing.Segments));
+    FindLowestPressure(nodes, sizing);
+    return sizing;
+}
+
+std::vector<NetworkSizing> SizeNetworks(std::span<const Network> networks, const Settings& settings) {
+    std::vector<NetworkSizing> sizings;
+    sizings.reserve(networks.size());
+    for (const Network& network : networks) sizings.push_back(SizeNetwork(network, settings));
+    return sizings;
+}
+
+}  // namespace tesmiran
