@@ -54,6 +54,26 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// What a project says of itself: the texts its report and its file carry, UTF-8, each may be empty.
+struct ProjectTexts {
+    std::string Name;        // "Proje"
+    std::string Line;        // "Hat / Bölüm"
+    std::string PreparedBy;  // "Hazırlayan"
+    std::string Notes;       // "Notlar", the one text of several lines
+
+    bool operator==(const ProjectTexts&) const = default;
+};
+
+// A plant's networks as one piece of work, with the settings they are sized with: what a project file
+// holds.
+struct Project {
+    ProjectTexts Texts;
+    Settings Sizing;
+    std::vector<Network> Networks;
+
+    bool operator==(const Project&) const = default;
+};
+
 // The velocity limit of a segment of `kind`.   VelocityLimit(Settings{}, SegmentKind::Distribution) -> 9
 double VelocityLimit(const Settings& settings, SegmentKind kind);
 
