@@ -10,13 +10,13 @@
 namespace tesmiran {
 namespace {
 
-ReportOutcome NotWritten(const QString& path, const QString& why) {
-    return ReportOutcome::Failed(QStringLiteral("Rapor kaydedilemedi:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why));
+OutputOutcome NotWritten(const QString& path, const QString& why) {
+    return OutputOutcome::Failed(QStringLiteral("Rapor kaydedilemedi:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why));
 }
 
 }  // namespace
 
-ReportOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
+OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return NotWritten(path, file.errorString());
     bool painted = false;
@@ -34,7 +34,7 @@ ReportOutcome WriteReportPdf(const ReportContents& contents, const QString& path
     }
     // A write that failed part way (a full disk) is remembered by the file: commit then keeps the old one.
     if (!file.commit()) return NotWritten(path, file.errorString());
-    return ReportOutcome::Done();
+    return OutputOutcome::Done();
 }
 
 }  // namespace tesmiran

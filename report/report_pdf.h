@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "report/report_outcome.h"
+#include "texts/output_outcome.h"
 
 namespace tesmiran {
 
@@ -14,6 +14,6 @@ struct ReportContents;
 // file already there as it was. Done when the file is written; else Failed with the message to show,
 // which names the path and why:
 //   "Rapor kaydedilemedi:\n/home/ayse/rapor.pdf\n\nPermission denied"
-ReportOutcome WriteReportPdf(const ReportContents& contents, const QString& path);
+OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path);
 
 }  // namespace tesmiran

@@ -17,13 +17,13 @@ bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-ReportOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
+OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
     // Where the system has no printer, Qt sets the printer up to write a PDF, and without a file to write
     // to it cannot begin: that is no printer too.
     const bool toPdfWithoutFile =
         printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
     if (!printer.isValid() || toPdfWithoutFile) {
-        return ReportOutcome::Failed(QStringLiteral(
+        return OutputOutcome::Failed(QStringLiteral(
             "Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak "
             "kaydedin."));
     }
@@ -32,16 +32,16 @@ ReportOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
     if (!PaintReport(contents, printer) || printer.printerState() == QPrinter::Error) {
         const QString name =
             printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
-        return ReportOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(name));
+        return OutputOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(name));
     }
-    return ReportOutcome::Done();
+    return OutputOutcome::Done();
 }
 
-ReportOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog) {
+OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportPageLayout());
     printer.setDocName(ReportTitle());
-    if (!runDialog(parent, printer)) return ReportOutcome::Cancelled();
+    if (!runDialog(parent, printer)) return OutputOutcome::Cancelled();
     return PrintReport(contents, printer);
 }
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "report/report_outcome.h"
+#include "texts/output_outcome.h"
 
 class QPrinter;
 class QWidget;
@@ -22,11 +22,11 @@ bool RunPrintDialog(QWidget& parent, QPrinter& printer);
 // Prints the report on `printer` as the print dialog left it set up: the same page as the PDF, on the
 // paper chosen there. Done when the page went to the printer; else Failed with the message to show: no
 // printer to print on, or one that failed.
-ReportOutcome PrintReport(const ReportContents& contents, QPrinter& printer);
+OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer);
 
 // Sets a printer up for the report's page (made only when asked for: setting up a printer loads the
 // platform's print support), lets the user choose with `runDialog`, then prints as PrintReport does;
 // Cancelled when the user cancels the dialog.
-ReportOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog);
+OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog);
 
 }  // namespace tesmiran

@@ -82,7 +82,7 @@ QString ReportDialog::SuggestedPath() const {
 void ReportDialog::SaveAsPdf() {
     const QString path = askFileName_(*this, SuggestedPath());
     if (path.isEmpty()) return;
-    const ReportOutcome outcome = WriteReportPdf(Contents(), path);
+    const OutputOutcome outcome = WriteReportPdf(Contents(), path);
     if (!outcome.Succeeded()) {
         ShowFailure(outcome);
         return;
@@ -92,7 +92,7 @@ void ReportDialog::SaveAsPdf() {
 
 void ReportDialog::Print() { ShowFailure(PrintReportAsked(Contents(), *this, runPrintDialog_)); }
 
-void ReportDialog::ShowFailure(const ReportOutcome& outcome) {
+void ReportDialog::ShowFailure(const OutputOutcome& outcome) {
     if (outcome.HasFailed()) presentError_(*this, ShownError{0, outcome.Message()});
 }
 

@@ -52,7 +52,7 @@ public:
 private:
     void SaveAsPdf();
     void Print();
-    void ShowFailure(const ReportOutcome& outcome);
+    void ShowFailure(const OutputOutcome& outcome);
     // Runs a button's handler; anything that leaves it is shown, so that no exception reaches the event loop.
     void Deliver(void (ReportDialog::*handler)()) noexcept;
 

@@ -306,14 +306,14 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
         QFile::setPermissions(dir.filePath(QStringLiteral("reports")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
 #endif
-    const ReportOutcome outcome = WriteReportPdf(report, path);
+    const OutputOutcome outcome = WriteReportPdf(report, path);
 #ifdef Q_OS_UNIX
     setrlimit(RLIMIT_FSIZE, &before);
     signal(SIGXFSZ, SIG_DFL);
     QFile::setPermissions(dir.filePath(QStringLiteral("reports")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif
-    QCOMPARE(outcome.Result(), ReportOutcome::Status::Failed);
+    QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     // Where, then why after a blank line: the system's own words for what went wrong.
     const QString where = QStringLiteral("Rapor kaydedilemedi:\n%1\n\n").arg(QDir::toNativeSeparators(path));
     QVERIFY2(outcome.Message().startsWith(where), qPrintable(outcome.Message()));
@@ -350,7 +350,7 @@ void ReportPdfTest::printingPrintsTheSamePage() {
     };
     QWidget parent;  // of the print dialog, which the stand-in shows none of
     QCOMPARE(PrintReportAsked(WorkedExample(), parent, toFile).Result(),
-             ReportOutcome::Status::Done);
+             OutputOutcome::Status::Done);
     QCOMPARE(asked, 1);
     QVERIFY(QFile::exists(path));
     if (!HavePopplerTools()) QSKIP("pdftotext or pdfinfo is not installed here");
@@ -367,8 +367,8 @@ void ReportPdfTest::noPrinterGivesAMessage() {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString());
-    const ReportOutcome outcome = PrintReport(WorkedExample(), printer);
-    QCOMPARE(outcome.Result(), ReportOutcome::Status::Failed);
+    const OutputOutcome outcome = PrintReport(WorkedExample(), printer);
+    QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     QCOMPARE(outcome.Message(), QStringLiteral("Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu "
                                                "PDF olarak kaydedin."));
 }

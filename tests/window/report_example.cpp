@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     report.LineSection = QStringLiteral("Ana hat, A blok");
     report.PreparedBy = QStringLiteral("Tesis Mühendisliği");
     report.MadeAt = tesmiran::ReportMadeAt(QDateTime::currentDateTime());
-    const tesmiran::ReportOutcome written = tesmiran::WriteReportPdf(report, QString::fromLocal8Bit(argv[1]));
+    const tesmiran::OutputOutcome written = tesmiran::WriteReportPdf(report, QString::fromLocal8Bit(argv[1]));
     if (!written.Succeeded()) {
         std::fprintf(stderr, "%s\n", written.Message().toLocal8Bit().constData());
         return 1;
