@@ -45,7 +45,10 @@ std::optional<ReportContents> ReportOfCalculation(const Calculation& calculation
     ReportContents report = ReportOfSizing(calculation.SizingOfResults());
     const ShownPipe& pipe = calculation.Pipe();
     report.CheckedPipe = ReportOfCheckedPipe(pipe.Name, pipe.Kind, pipe.Texts);
-    if (const EffectiveLength* fittings = calculation.FittingsOfResults()) report.Fittings = ReportOfFittings(*fittings);
+    if (const EffectiveLength* fittings = calculation.FittingsOfResults()) {
+        report.Fittings = ReportOfFittings(*fittings);
+        if (report.Fittings) report.Fittings->Note = calculation.FittingsNote();
+    }
     return report;
 }
 

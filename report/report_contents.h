@@ -37,6 +37,8 @@ struct ReportFittings {
     QString EffectiveLength;              // straight plus fittings, with its unit
     QString Pipe;                         // the size whose inner diameter the L/D were taken with
     QString PipeInnerDiameter;            // that inner diameter, with its unit
+    // When the press chose another size than Pipe: that the length is to be worked out again for it.
+    QString Note;
 };
 
 // The pipe shown in "Seçilen Boruda": its figures as the window shows them, each warning in words (one

@@ -34,7 +34,6 @@ const QString kStyleSheet = QStringLiteral(
     "p { margin-top: 3px; margin-bottom: 3px; }"
     "td { padding-left: 4px; padding-right: 4px; }"
     "td.figure { font-weight: bold; }"
-    "p.warning { font-weight: bold; }"
     "p.formula { margin-left: 16px; margin-top: 5px; margin-bottom: 5px; font-size: 11pt; }");
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
@@ -62,6 +61,15 @@ QString Table(const QString& rows) {
     return QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                           "style=\"border-collapse: collapse;\">%1</table>")
         .arg(rows);
+}
+
+// A warning set apart from the running text: in a framed box, tinted, under the word "Uyarı", so that it
+// stands out on a printed page in colour and in grey alike.
+QString Warning(const QString& text) {
+    return QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                          "style=\"border-collapse: collapse; margin-top: 4px; margin-bottom: 4px;\">"
+                          "<tr><td bgcolor=\"#fde7c8\"><b>Uyarı:</b> %1</td></tr></table>")
+        .arg(Escaped(text));
 }
 
 QString Heading(const QString& text) { return QStringLiteral("<h2>%1</h2>").arg(Escaped(text)); }
@@ -104,9 +112,10 @@ QString FittingsPart(const ReportFittings& fittings) {
     }
     rows += row(QStringLiteral("Bağlantı parçaları toplam"), {}, {}, fittings.AddedLength, false);
     rows += row(QStringLiteral("Efektif boru uzunluğu"), {}, {}, fittings.EffectiveLength, true);
-    return Table(rows) +
-           Paragraph(QStringLiteral("L/D değerleri %1 borunun iç çapıyla (%2) uzunluğa çevrildi.")
-                         .arg(Escaped(fittings.Pipe), Escaped(fittings.PipeInnerDiameter)));
+    QString html = Table(rows) + Paragraph(QStringLiteral("L/D değerleri %1 borunun iç çapıyla (%2) uzunluğa çevrildi.")
+                                               .arg(Escaped(fittings.Pipe), Escaped(fittings.PipeInnerDiameter)));
+    if (!fittings.Note.isEmpty()) html += Warning(fittings.Note);
+    return html;
 }
 
 QString KindOfPipe(CheckedPipeKind kind) {
@@ -132,7 +141,7 @@ QString CheckedPipePart(const ReportCheckedPipe& pipe) {
                       Row(QStringLiteral("Hava hızı (hat basıncında)"), pipe.AirVelocity));
     }
     for (const QString& warning : pipe.Warnings) {
-        html += QStringLiteral("<p class=\"warning\">Uyarı: %1</p>").arg(Escaped(warning));
+        html += Warning(warning);
     }
     if (!pipe.Note.isEmpty()) html += Paragraph(Escaped(pipe.Note));
     return html;

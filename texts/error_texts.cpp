@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "sizing/typed_diameter.h"
 #include "texts/spoken_number.h"
 
 namespace tesmiran {
@@ -73,8 +74,10 @@ QString ErrorDescription(const RuntimeError& error, QChar decimalSeparator) {
         case ErrorKind::OutOfRange:
             return QStringLiteral("Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.");
         case ErrorKind::ResultNotANumber: return QStringLiteral("Sonuç bir sayı değil.");
-        case ErrorKind::NotAboveZero:
-            return QStringLiteral("İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın.");
+        case ErrorKind::OutsideRange:
+            return QStringLiteral("İç çap %1 mm ile %2 mm arasında olmalı: milimetre olarak yazın, örneğin %3.")
+                .arg(QString::number(kLeastTypedDiameter), QString::number(kMostTypedDiameter),
+                     WithSeparator(QStringLiteral("62.5"), decimalSeparator));
         case ErrorKind::TypedNumber:  // always a TypedNumberError, worded above
         case ErrorKind::Unexpected: break;
     }

@@ -132,7 +132,7 @@ void ReportContentsTest::theFittingsShowHowTheLengthWasMade() {
     const Calculation::InputTexts texts{QStringLiteral("10"), QString::fromStdString(outcome.Length),
                                         QStringLiteral("7")};
     calculation.FollowInputs(texts);
-    calculation.FittingsWritten(outcome, texts);
+    calculation.FittingsWritten(outcome);
     calculation.Press(texts);
     const std::optional<ReportContents> report = ReportOfCalculation(calculation);
     QVERIFY(report.has_value() && report->Fittings.has_value());

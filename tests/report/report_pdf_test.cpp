@@ -73,7 +73,7 @@ ReportContents ReportOfPress(const QString& flow, const QString& length, const Q
                                                              QLocale().decimalPoint().at(0).toLatin1());
         texts[1] = QString::fromStdString(outcome.Length);
         calculation.FollowInputs(texts);
-        calculation.FittingsWritten(outcome, texts);
+        calculation.FittingsWritten(outcome);
     }
     calculation.FollowInputs(texts);
     calculation.Press(texts);
