@@ -16,17 +16,18 @@ OutputOutcome NotWritten(const QString& path, const QString& why) {
 
 }  // namespace
 
-OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
+OutputOutcome WriteReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
+                             const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return NotWritten(path, file.errorString());
     bool painted = false;
     {
         QPdfWriter writer(&file);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        writer.setTitle(ReportTitle());
-        writer.setCreator(contents.Program);
+        writer.setTitle(title);
+        writer.setCreator(creator);
         writer.setPageLayout(ReportPageLayout());
-        painted = PaintReport(contents, writer);
+        painted = paint(writer);
     }
     if (!painted) {
         file.cancelWriting();
@@ -35,6 +36,11 @@ OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path
     // A write that failed part way (a full disk) is remembered by the file: commit then keeps the old one.
     if (!file.commit()) return NotWritten(path, file.errorString());
     return OutputOutcome::Done();
+}
+
+OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
+    return WriteReportPdf([&contents](QPagedPaintDevice& device) { return PaintReport(contents, device); },
+                          ReportTitle(), contents.Program, path);
 }
 
 }  // namespace tesmiran

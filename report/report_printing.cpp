@@ -7,17 +7,23 @@
 #include "report/report_page.h"
 
 namespace tesmiran {
+namespace {
+
+ReportPainter PainterOf(const ReportContents& contents) {
+    return [&contents](QPagedPaintDevice& device) { return PaintReport(contents, device); };
+}
+
+}  // namespace
 
 bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, &parent);
-    // One page: there is no range, selection or current page to choose.
+    // The whole report: there is no range, selection or current page to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, 1);
     return dialog.exec() == QDialog::Accepted;
 }
 
-OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
+OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator, QPrinter& printer) {
     // Where the system has no printer, Qt sets the printer up to write a PDF, and without a file to write
     // to it cannot begin: that is no printer too.
     const bool toPdfWithoutFile =
@@ -27,9 +33,9 @@ OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
             "Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak "
             "kaydedin."));
     }
-    printer.setDocName(ReportTitle());
-    printer.setCreator(contents.Program);
-    if (!PaintReport(contents, printer) || printer.printerState() == QPrinter::Error) {
+    printer.setDocName(title);
+    printer.setCreator(creator);
+    if (!paint(printer) || printer.printerState() == QPrinter::Error) {
         const QString name =
             printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
         return OutputOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(name));
@@ -37,12 +43,21 @@ OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
     return OutputOutcome::Done();
 }
 
-OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog) {
+OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
+    return PrintReport(PainterOf(contents), ReportTitle(), contents.Program, printer);
+}
+
+OutputOutcome PrintReportAsked(const ReportPainter& paint, const QString& title, const QString& creator,
+                               QWidget& parent, const PrintDialogRunner& runDialog) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportPageLayout());
-    printer.setDocName(ReportTitle());
+    printer.setDocName(title);
     if (!runDialog(parent, printer)) return OutputOutcome::Cancelled();
-    return PrintReport(contents, printer);
+    return PrintReport(paint, title, creator, printer);
+}
+
+OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog) {
+    return PrintReportAsked(PainterOf(contents), ReportTitle(), contents.Program, parent, runDialog);
 }
 
 }  // namespace tesmiran

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "report/report_document.h"
 #include "texts/output_outcome.h"
 
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace tesmiran {
@@ -16,17 +18,23 @@ struct ReportContents;
 // RunPrintDialog.
 using PrintDialogRunner = std::function<bool(QWidget& parent, QPrinter& printer)>;
 
-// Qt's print dialog over `parent`, for the one page there is (no range, selection or current page).
+// Qt's print dialog over `parent`, for the whole report (no range, selection or current page).
 bool RunPrintDialog(QWidget& parent, QPrinter& printer);
 
-// Prints the report on `printer` as the print dialog left it set up: the same page as the PDF, on the
-// paper chosen there. Done when the page went to the printer; else Failed with the message to show: no
-// printer to print on, or one that failed.
+// Prints what `paint` paints on `printer` as the print dialog left it set up, as the document `title` by
+// `creator`. Done when the pages went to the printer; else Failed with the message to show: no printer to
+// print on, or one that failed.
+OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator, QPrinter& printer);
+
+// The calculation report (report/report_page.h) on `printer`: the same page as the PDF, on the paper
+// chosen in the print dialog.
 OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer);
 
-// Sets a printer up for the report's page (made only when asked for: setting up a printer loads the
-// platform's print support), lets the user choose with `runDialog`, then prints as PrintReport does;
-// Cancelled when the user cancels the dialog.
+// Sets a printer up for a report's pages (made only when asked for: setting up a printer loads the
+// platform's print support) on A4 (ReportPageLayout), lets the user choose with `runDialog`, then prints as
+// PrintReport does; Cancelled when the user cancels the dialog.
+OutputOutcome PrintReportAsked(const ReportPainter& paint, const QString& title, const QString& creator,
+                               QWidget& parent, const PrintDialogRunner& runDialog);
 OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog);
 
 }  // namespace tesmiran
