@@ -214,7 +214,8 @@ QString ReportHtml(const ReportContents& report) {
     if (report.Fittings) html += FittingsPart(*report.Fittings);
     html += Heading(QStringLiteral("Sonuçlar"));
     const QString size = report.StandardSize.isEmpty() ? QStringLiteral("—") : report.StandardSize;
-    html += Table(Row(QStringLiteral("Boru iç çapı (en az)"), report.InnerDiameter) +
+    html += Table(Row(QStringLiteral("Boru iç çapı (en az, basınç kaybı ≤ %1 bar)").arg(Decimal(kPermittedPressureLoss)),
+                      report.InnerDiameter) +
                   Row(QStringLiteral("Seçilecek standart boru ölçüsü"), size));
     html += CheckedPipePart(report.CheckedPipe);
     html += MethodPart(report.Fittings.has_value());
