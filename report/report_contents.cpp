@@ -93,6 +93,9 @@ std::optional<ReportFittings> ReportOfFittings(const EffectiveLength& outcome) {
     return fittings;
 }
 
-QString ReportMadeAt(const QDateTime& madeAt) { return QLocale().toString(madeAt, QLocale::ShortFormat); }
+QString ReportMadeAt(const QDateTime& madeAt) {
+    // Numeric in every locale: the page is Turkish, whatever the desktop's language.
+    return madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
 
 }  // namespace tesmiran

@@ -135,8 +135,10 @@ QString ReportHtml(const ReportContents& report) {
     if (report.Fittings) html += FittingsPart(*report.Fittings);
     html += HtmlHeading(QStringLiteral("Sonuçlar"));
     const QString size = report.StandardSize.isEmpty() ? QStringLiteral("—") : report.StandardSize;
-    html += HtmlTable(HtmlFigureRow(QStringLiteral("Boru iç çapı (en az)"), report.InnerDiameter) +
-                  HtmlFigureRow(QStringLiteral("Seçilecek standart boru ölçüsü"), size));
+    html += HtmlTable(HtmlFigureRow(QStringLiteral("Boru iç çapı (en az, basınç kaybı ≤ %1 bar)")
+                                        .arg(MethodDecimal(kPermittedPressureLoss)),
+                                    report.InnerDiameter) +
+                      HtmlFigureRow(QStringLiteral("Seçilecek standart boru ölçüsü"), size));
     html += CheckedPipePart(report.CheckedPipe);
     html += MethodPart(report.Fittings.has_value());
     return html;

@@ -5,6 +5,7 @@
 
 #include "report/report_contents.h"
 #include "report/report_page.h"
+#include "report/report_pdf.h"
 
 namespace tesmiran {
 namespace {
@@ -23,7 +24,8 @@ bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator, QPrinter& printer) {
+OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator,
+                          QPrinter& printer) {
     // Where the system has no printer, Qt sets the printer up to write a PDF, and without a file to write
     // to it cannot begin: that is no printer too.
     const bool toPdfWithoutFile =
@@ -33,12 +35,16 @@ OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, cons
             "Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak "
             "kaydedin."));
     }
+    // A print to a file goes through the same all-or-nothing write as a saved report: QPrinter would cut an
+    // old file to nothing at once and leave it broken where the write fails.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        return WriteReportPdf(paint, title, creator, printer.outputFileName(), printer.pageLayout(),
+                              QStringLiteral("Rapor yazdırılamadı:"));
+    }
     printer.setDocName(title);
     printer.setCreator(creator);
     if (!paint(printer) || printer.printerState() == QPrinter::Error) {
-        const QString name =
-            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
-        return OutputOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(name));
+        return OutputOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(printer.printerName()));
     }
     return OutputOutcome::Done();
 }
@@ -48,16 +54,18 @@ OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
 }
 
 OutputOutcome PrintReportAsked(const ReportPainter& paint, const QString& title, const QString& creator,
-                               QWidget& parent, const PrintDialogRunner& runDialog) {
+                               QWidget& parent, const PrintDialogRunner& runDialog, const QString& suggestedName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportPageLayout());
-    printer.setDocName(title);
+    // The print dialog names a print to a file after the document: the name a save suggests.
+    printer.setDocName(suggestedName.isEmpty() ? title : suggestedName);
     if (!runDialog(parent, printer)) return OutputOutcome::Cancelled();
     return PrintReport(paint, title, creator, printer);
 }
 
-OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog) {
-    return PrintReportAsked(PainterOf(contents), ReportTitle(), contents.Program, parent, runDialog);
+OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog,
+                               const QString& suggestedName) {
+    return PrintReportAsked(PainterOf(contents), ReportTitle(), contents.Program, parent, runDialog, suggestedName);
 }
 
 }  // namespace tesmiran

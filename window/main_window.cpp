@@ -33,6 +33,7 @@
 #include "window/breaks_as_blanks.h"
 #include "window/event_delivery.h"
 #include "window/fittings_dialog.h"
+#include "window/named_combo_box.h"
 #include "window/one_baseline.h"
 #include "window/report_dialog.h"
 #include "window/result_label.h"
@@ -60,6 +61,7 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), presentError_(ShowInMessageBox) {
+    KeepComboBoxNames();  // before any combo box is asked for its accessible interface
     ui_->setupUi(this);
     // The window is as large as its layout asks and no larger: a maximize button would do nothing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
