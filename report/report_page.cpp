@@ -16,6 +16,7 @@
 #include "sizing/loss_relation.h"
 #include "sizing/pipe_sizing.h"
 #include "texts/number_texts.h"
+#include "texts/one_line_text.h"
 #include "report/report_contents.h"
 
 namespace tesmiran {
@@ -78,7 +79,9 @@ QString Paragraph(const QString& html) { return QStringLiteral("<p>%1</p>").arg(
 
 QString HeaderPart(const ReportContents& report) {
     QString rows;
-    const auto add = [&rows](const QString& caption, const QString& value) {
+    const auto add = [&rows](const QString& caption, const QString& typed) {
+        // Whoever filled them in, the head's texts are one line of plain text each on the page.
+        const QString value = OneLineOfPlainText(typed, kMostReportTextLength);
         if (!value.isEmpty()) {
             rows += QStringLiteral("<tr><td width=\"25%\">%1</td><td>%2</td></tr>")
                         .arg(Escaped(caption), Escaped(value));
