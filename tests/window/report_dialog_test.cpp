@@ -169,6 +169,9 @@ void ReportDialogTest::aNameTypedWithoutPdfGetsIt() {
 }
 
 void ReportDialogTest::aNameWithDoubleQuotesIsRefusedNeverSavedUnderAnother() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has a save dialog of its own, which takes no name with a double quote");
+#endif
     QTemporaryDir folder;
     QString result = QStringLiteral("(not asked)");
     QStringList refusals;
