@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The results table of a project as CSV, made apart from the program, for tests/project/results_csv_test.cpp.
+"""The results table of a project as CSV, made apart from the program, for tests/project/results_csv_test.cpp
+and tests/app/program_test.cpp.
 
-    python3 tests/tools/reference_csv.py
+    python3 tests/tools/reference_csv.py > tests/tools/reference_csv.inc
 
 prints, for each case, its rows in the Turkish and in the C conventions as C++ initialisers of QStringLists
 (the header row first, each row without its CR LF).
@@ -145,10 +146,11 @@ def cpp_text(text):
 
 
 def main():
+    print("// Made by python3 tests/tools/reference_csv.py > tests/tools/reference_csv.inc: do not edit.")
     for name, why, networks, settings in CASES:
         for locale, turkish in (("Turkish", True), ("C", False)):
             print(f"// {why}: {locale}")
-            print(f"const QStringList {name}{locale}{{")
+            print(f"inline const QStringList {name}{locale}{{")
             lines = table(networks, settings, turkish).split("\r\n")
             # A line break inside a quoted cell is the cell's, not the row's: rows are the split text joined again.
             rows, pending = [], None
