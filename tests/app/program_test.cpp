@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "app/application_icon.h"
+#include "tests/written_files.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -112,16 +113,6 @@ bool IsOneLine(const QString& text) { return text.endsWith(QLatin1Char('\n')) &&
 const QString kWorkedExample = QStringLiteral(TESMIRAN_WORKED_EXAMPLE);
 
 QByteArray Table(const QStringList& rows) { return (rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 }  // namespace
 

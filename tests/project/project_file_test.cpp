@@ -12,14 +12,14 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "project/project_file.h"
 #include "project/results_csv.h"
 #include "tests/project/worked_example.h"
+#include "tests/written_files.h"
 
 #ifdef Q_OS_UNIX
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -49,16 +49,6 @@ private slots:
 namespace {
 
 const QString kFixture = QStringLiteral(TESMIRAN_PROJECT_FIXTURES "/worked_example.tesmiran");
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -431,14 +421,8 @@ void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
     if (place != QStringLiteral("missing")) QVERIFY(WriteBytes(path, old));
     const Project project = WorkedExampleProject();
 #ifdef Q_OS_UNIX
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    if (place == QStringLiteral("full")) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 512;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
+    std::optional<FileSizeLimit> full;
+    if (place == QStringLiteral("full")) full.emplace(512);
     if (place == QStringLiteral("read-only")) {
         if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
         QFile::setPermissions(dir.filePath(QStringLiteral("plant")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -446,8 +430,7 @@ void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
 #endif
     const OutputOutcome outcome = table ? WriteResultsCsv(project, path, QLocale::c()) : WriteProjectFile(project, path);
 #ifdef Q_OS_UNIX
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
+    full.reset();
     QFile::setPermissions(dir.filePath(QStringLiteral("plant")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "pdf_tools.h"
 #include "report/report_contents.h"
@@ -25,10 +26,9 @@
 #include "report/report_printing.h"
 #include "texts/calculation.h"
 #include "tests/locales.h"
+#include "tests/written_files.h"
 
 #ifdef Q_OS_UNIX
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -293,14 +293,8 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
     }
     const ReportContents report = WorkedExample();
 #ifdef Q_OS_UNIX
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    if (place == QStringLiteral("full")) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
+    std::optional<FileSizeLimit> full;
+    if (place == QStringLiteral("full")) full.emplace(4096);
     if (place == QStringLiteral("read-only")) {
         if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
         QFile::setPermissions(dir.filePath(QStringLiteral("reports")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -308,8 +302,7 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
 #endif
     const OutputOutcome outcome = WriteReportPdf(report, path);
 #ifdef Q_OS_UNIX
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
+    full.reset();
     QFile::setPermissions(dir.filePath(QStringLiteral("reports")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif
