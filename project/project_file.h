@@ -68,9 +68,9 @@ ProjectReading ReadProjectJson(const QByteArray& bytes, const QString& fileName)
 // order mark, every key in the order above (the fitting keys in the order of kFittings), four blanks of
 // indentation, line feeds, one at the end. A number is the shortest text that reads back as the same double,
 // in fixed notation from 1e-6 to below 1e21 and in exponent notation beyond, as JavaScript writes numbers
-// (0.1 -> 0.1, 60 -> 60, 0.000001 -> 0.000001, 1e-7 -> 1e-7, 123456.789 -> 123456.789, 1e21 -> 1e+21), so that reading it back gives the
-// same project, value for value. A value no JSON number holds (NaN, an infinity) is written as null, which
-// reading refuses; WriteProjectFile writes no such project.
+// (0.1 -> 0.1, 60 -> 60, 0.000001 -> 0.000001, 1e-7 -> 1e-7, 123456.789 -> 123456.789, 1e21 -> 1e+21), so
+// that reading it back gives the same project, value for value. A value no JSON number holds (NaN, an
+// infinity) is written as null, which reading refuses; WriteProjectFile writes no such project.
 QByteArray ProjectJson(const Project& project);
 
 // Writes `project` to `path` as ProjectJson gives it, through QSaveFile, all or nothing: a failure leaves a
@@ -78,7 +78,8 @@ QByteArray ProjectJson(const Project& project);
 // value that reading refuses (a negative length, a count above 999, segments nested deeper than
 // kMostSegmentLevels…). Done, or Failed with the message to show, in the shape of a refused reading:
 //   "Proje kaydedilemedi: /home/ayse/Fabrika.tesmiran\nNo space left on device"
-//   "Proje kaydedilemedi: /home/ayse/Fabrika.tesmiran\nnetworks[0].segments[0].consumption: negatif bir tüketim olamaz."
+//   "Proje kaydedilemedi: /home/ayse/Fabrika.tesmiran\n"
+//   "networks[0].segments[0].consumption: negatif bir tüketim olamaz."
 OutputOutcome WriteProjectFile(const Project& project, const QString& path);
 
 }  // namespace tesmiran

@@ -201,8 +201,7 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level) 
         Refuse(place, QStringLiteral("hatlar en çok %1 kat iç içe olabilir.").arg(kMostSegmentLevels));
     }
     OnlyKnownKeys(object,
-                  {"name"_L1, "kind"_L1, "ring"_L1,
-                   kStraightLength.Key, kConsumption.Key, "fittings"_L1, "segments"_L1},
+                  {"name"_L1, "kind"_L1, "ring"_L1, kStraightLength.Key, kConsumption.Key, "fittings"_L1, "segments"_L1},
                   place);
     Segment segment;
     segment.Name = Text(object, "name"_L1, place);
@@ -228,8 +227,8 @@ Network ReadNetwork(const QJsonObject& object, const QString& place) {
     Network network;
     network.Name = Text(object, "name"_L1, place);
     network.InletPressure = Number(object, kInletPressure, place);
-    ForEachObject(ArrayAt(object, "segments"_L1, place),
-                  KeyPlace(place, "segments"_L1), [&](const QJsonObject& segment, const QString& where) {
+    ForEachObject(ArrayAt(object, "segments"_L1, place), KeyPlace(place, "segments"_L1),
+                  [&](const QJsonObject& segment, const QString& where) {
                       network.Segments.push_back(ReadSegment(segment, where, 1));
                   });
     return network;
@@ -255,24 +254,18 @@ void CheckFormatAndVersion(const QJsonObject& root) {
     if (number > kProjectFormatVersion) {
         Refuse(where, QStringLiteral("dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü %1); "
                                      "bu sürüm en çok %2. sürümü okur.")
-                          .arg(QString::number(number, 'g', 17))
-                          .arg(kProjectFormatVersion));
+                          .arg(QString::number(number, 'g', 17), QString::number(kProjectFormatVersion)));
     }
 }
 
 Project ReadProject(const QJsonObject& root) {
     CheckFormatAndVersion(root);
-    OnlyKnownKeys(root,
-                  {"format"_L1, "version"_L1, "project"_L1,
-                   kPermittedLoss.Key, "velocityLimits"_L1, "networks"_L1},
-                  {});
+    OnlyKnownKeys(
+        root, {"format"_L1, "version"_L1, "project"_L1, kPermittedLoss.Key, "velocityLimits"_L1, "networks"_L1}, {});
     Project project;
     const QString texts = QStringLiteral("project");
     const QJsonObject about = ObjectAt(root, "project"_L1, {});
-    OnlyKnownKeys(about,
-                  {"name"_L1, "line"_L1, "preparedBy"_L1,
-                   "notes"_L1},
-                  texts);
+    OnlyKnownKeys(about, {"name"_L1, "line"_L1, "preparedBy"_L1, "notes"_L1}, texts);
     project.Texts.Name = Text(about, "name"_L1, texts);
     project.Texts.Line = Text(about, "line"_L1, texts);
     project.Texts.PreparedBy = Text(about, "preparedBy"_L1, texts);

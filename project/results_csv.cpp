@@ -65,8 +65,9 @@ QStringList RowCells(const QString& number, const Network& network, const Segmen
     QStringList cells{number, NameCell(network.Name), NameCell(segment.Name), SegmentKindName(segment.Kind),
                       RingMark(segment.Ring), ShortestText(segment.Consumption, locale)};
     if (needsASize) {
-        cells << ShortestText(static_cast<float>(result.Flow), locale) << FixedDecimalsText(result.EffectiveLength, 1, locale)
-              << bar(result.Share) << DiameterText(result.MinimumDiameter, locale);
+        cells << ShortestText(static_cast<float>(result.Flow), locale)
+              << FixedDecimalsText(result.EffectiveLength, 1, locale) << bar(result.Share)
+              << DiameterText(result.MinimumDiameter, locale);
     } else {
         cells << QString() << QString() << QString() << QString();
     }
@@ -107,7 +108,8 @@ QByteArray ResultsCsv(const Project& project, const QLocale& locale, bool withBy
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         const Network& network = project.Networks[n];
         for (const SegmentResult& result : sizings[n].Segments) {
-            const QString number = QString::number(n + 1) + QLatin1Char('.') + QString::fromStdString(OutlineNumber(result.Path));
+            const QString number =
+                QString::number(n + 1) + QLatin1Char('.') + QString::fromStdString(OutlineNumber(result.Path));
             text += Row(RowCells(number, network, *SegmentAt(network, result.Path), result, project.Sizing, locale),
                         separator);
         }
@@ -118,7 +120,8 @@ QByteArray ResultsCsv(const Project& project, const QLocale& locale, bool withBy
 
 OutputOutcome WriteResultsCsv(const Project& project, const QString& path, const QLocale& locale) {
     if (const std::optional<QString> why = WriteWholeFile(path, ResultsCsv(project, locale, true))) {
-        return OutputOutcome::Failed(QStringLiteral("Tablo kaydedilemedi: %1\n%2").arg(QDir::toNativeSeparators(path), *why));
+        return OutputOutcome::Failed(
+            QStringLiteral("Tablo kaydedilemedi: %1\n%2").arg(QDir::toNativeSeparators(path), *why));
     }
     return OutputOutcome::Done();
 }

@@ -69,7 +69,8 @@ void CommandLineTest::whatItCannotTakeIsRefusedByName_data() {
             .arg(QString::fromUtf8(what), QString::fromUtf8(argument));
     };
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << line("bilinmeyen seçenek", "--bogus");
-    QTest::newRow("an unknown option after --help") << QStringList{"--help", "--csvv"} << line("bilinmeyen seçenek", "--csvv");
+    QTest::newRow("an unknown option after --help")
+        << QStringList{"--help", "--csvv"} << line("bilinmeyen seçenek", "--csvv");
     QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << line("değeri eksik seçenek", "-platform");
     QTest::newRow("two projects") << QStringList{project, "stray"} << line("beklenmeyen argüman", "stray");
     QTest::newRow("two projects, with --version") << QStringList{"--version", project, "stray"}
@@ -79,14 +80,17 @@ void CommandLineTest::whatItCannotTakeIsRefusedByName_data() {
     QTest::newRow("--csv without a project") << QStringList{"--csv"} << line("dosyası eksik seçenek", "--csv");
     QTest::newRow("--csv with three files") << QStringList{"--csv", project, "a.csv", "b.csv"}
                                             << line("beklenmeyen argüman", "b.csv");
-    QTest::newRow("--csv from the standard input") << QStringList{"--csv", "-"} << line("proje dosyası olamayacak argüman", "-");
-    QTest::newRow("--csv over a project file, which it would lose") << QStringList{"--csv", project, "Yedek.TESMIRAN"}
-                                                                    << line("proje dosyasının üzerine yazılmaz", "Yedek.TESMIRAN");
+    QTest::newRow("--csv from the standard input")
+        << QStringList{"--csv", "-"} << line("proje dosyası olamayacak argüman", "-");
+    QTest::newRow("--csv over a project file, which it would lose")
+        << QStringList{"--csv", project, "Yedek.TESMIRAN"} << line("proje dosyasının üzerine yazılmaz", "Yedek.TESMIRAN");
     QTest::newRow("--pdf without its report") << QStringList{"--pdf", project} << line("dosyası eksik seçenek", "--pdf");
-    QTest::newRow("--pdf to the standard output") << QStringList{"--pdf", project, "-"} << line("PDF için geçersiz çıktı", "-");
+    QTest::newRow("--pdf to the standard output")
+        << QStringList{"--pdf", project, "-"} << line("PDF için geçersiz çıktı", "-");
     QTest::newRow("--pdf over a project file") << QStringList{"--pdf", project, project}
                                                << line("proje dosyasının üzerine yazılmaz", "Fabrika.tesmiran");
-    QTest::newRow("--csv and --pdf") << QStringList{"--csv", project, "--pdf"} << line("birlikte verilemeyen seçenek", "--pdf");
+    QTest::newRow("--csv and --pdf")
+        << QStringList{"--csv", project, "--pdf"} << line("birlikte verilemeyen seçenek", "--pdf");
     QTest::newRow("--csv twice") << QStringList{"--csv", "--csv", project} << line("birlikte verilemeyen seçenek", "--csv");
     // A line break in an argument would break the one line.
     QTest::newRow("a line break in an option") << QStringList{"--a\nb"} << line("bilinmeyen seçenek", "--a\uFFFDb");

@@ -161,7 +161,8 @@ void ProgramTest::refusesWhatItDoesNotKnowInOneLine_data() {
     QTest::addColumn<QString>("named");
     QTest::newRow("an unknown option") << QStringList{QStringLiteral("--bogus")} << QStringLiteral("--bogus");
     const QString project = QStringLiteral("a.tesmiran");
-    QTest::newRow("a stray argument after a project") << QStringList{project, QStringLiteral("stray")} << QStringLiteral("stray");
+    QTest::newRow("a stray argument after a project")
+        << QStringList{project, QStringLiteral("stray")} << QStringLiteral("stray");
     QTest::newRow("a stray argument after a Qt option's value and a project")
         << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), project, QStringLiteral("stray")}
         << QStringLiteral("stray");
@@ -298,10 +299,12 @@ void ProgramTest::aProjectThatCannotBeReadLeavesTheTableAsItWas() {
     const QString table = folder.filePath(QStringLiteral("Fabrika.csv"));
     const QByteArray old = "the table of last week";
     if (tableThere) QVERIFY(WriteBytes(table, old));
-    const Finished finished = RunWithoutDisplay({{QStringLiteral("--csv"), path, table}, {}, {}, QStringLiteral("C.UTF-8"), {}});
+    const Finished finished =
+        RunWithoutDisplay({{QStringLiteral("--csv"), path, table}, {}, {}, QStringLiteral("C.UTF-8"), {}});
     QCOMPARE(finished.status, 1);
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
-    QCOMPARE(finished.err, QStringLiteral("tesmiran: Proje dosyası açılamadı: %1: %2\n").arg(QDir::toNativeSeparators(path), why));
+    QCOMPARE(finished.err,
+             QStringLiteral("tesmiran: Proje dosyası açılamadı: %1: %2\n").arg(QDir::toNativeSeparators(path), why));
     QVERIFY(finished.out.isEmpty());
     if (tableThere) {
         QCOMPARE(FileBytes(table), old);

@@ -123,7 +123,8 @@ void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
     expected.Texts = {"Ağ", "Bölüm/2", "", "iki\r\nsatır"};
     expected.Sizing = {0.30000000000000004, 5e-324, 0.000001, 20};
     expected.Networks = {
-        {"Kuzey", 0.1, {{"Çevre \"hattı\"\t1", SegmentKind::Distribution, true, 123456.789, 1e-7, {6, 5, 4, 3, 2, 1, 999}, {}}}},
+        {"Kuzey", 0.1,
+         {{"Çevre \"hattı\"\t1", SegmentKind::Distribution, true, 123456.789, 1e-7, {6, 5, 4, 3, 2, 1, 999}, {}}}},
         {"", 1.7976931348623157e308, {}},
     };
     const ProjectReading reading = ReadProjectJson(file, QStringLiteral("el yazısı.tesmiran"));
@@ -137,7 +138,8 @@ void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
     QCOMPARE(ProjectJson(*again.Read), written);
     // A file that leaves out what may be left out: the defaults.
     const ProjectReading least = ReadProjectJson(
-        R"({"format": "tesmiran-project", "version": 1, "networks": [{"inletPressure": 6, "segments": [{"kind": "main", "straightLength": 5}]}]})",
+        R"({"format": "tesmiran-project", "version": 1, )"
+        R"("networks": [{"inletPressure": 6, "segments": [{"kind": "main", "straightLength": 5}]}]})",
         QStringLiteral("az.tesmiran"));
     QVERIFY2(least.Failure.isEmpty(), qPrintable(least.Failure));
     Project defaults;
@@ -191,10 +193,12 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
         << "satır 2, sütun 32: JSON olarak okunamıyor: bir nesne kapanmamış (} ya da , eksik).";
     QTest::newRow("a text not closed") << QByteArray(R"({"format": "tesmiran-project", "project": {"name": "Fabrika}})")
                                        << "satır 1, sütun 62: JSON olarak okunamıyor: bir metin kapanmamış (\" eksik).";
-    QTest::newRow("a number beyond the double range") << head + R"("permittedLoss": 1e400, )" + network
-                                                      << "satır 1, sütun 68: JSON olarak okunamıyor: geçersiz ya da çok büyük bir sayı.";
+    QTest::newRow("a number beyond the double range")
+        << head + R"("permittedLoss": 1e400, )" + network
+        << "satır 1, sütun 68: JSON olarak okunamıyor: geçersiz ya da çok büyük bir sayı.";
     QTest::newRow("after a byte order mark, the same columns")
-        << QByteArray("\xEF\xBB\xBF{\"format\": }") << "satır 1, sütun 13: JSON olarak okunamıyor: burada bir değer bekleniyor.";
+        << QByteArray("\xEF\xBB\xBF{\"format\": }")
+        << "satır 1, sütun 13: JSON olarak okunamıyor: burada bir değer bekleniyor.";
     QTest::newRow("an empty file") << QByteArray() << "dosya boş.";
     QTest::newRow("blanks alone") << QByteArray(" \r\n\t") << "dosya boş.";
     QTest::newRow("too deep for Qt's reader") << NestedSegments(600)
@@ -238,15 +242,18 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
         << WithSegment(R"({"kind": "main", "consumption": 2, "straightLength": 10, "consumption": 3})")
         << "satır 1, sütun 190: “consumption” anahtarı aynı nesnede ikinci kez yazılmış.";
     QTest::newRow("a key written twice, once with an escape")
-        << head + R"("networks": [], "versio\u006e": 1})" << "satır 1, sütun 62: “version” anahtarı aynı nesnede ikinci kez yazılmış.";
+        << head + R"("networks": [], "versio\u006e": 1})"
+        << "satır 1, sütun 62: “version” anahtarı aynı nesnede ikinci kez yazılmış.";
 
     // Values of the wrong type or out of their range.
     QTest::newRow("a negative length") << WithSegment(R"({"kind": "main", "straightLength": -10})")
                                        << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
-    QTest::newRow("a negative consumption") << WithSegment(R"({"kind": "connection", "straightLength": 5, "consumption": -0.5})")
-                                            << "networks[0].segments[1].consumption: negatif bir tüketim olamaz.";
-    QTest::newRow("a length as a text") << WithSegment(R"({"kind": "main", "straightLength": "60"})")
-                                        << "networks[0].segments[1].straightLength: bir sayı olmalı, ama bir metin yazılmış.";
+    QTest::newRow("a negative consumption")
+        << WithSegment(R"({"kind": "connection", "straightLength": 5, "consumption": -0.5})")
+        << "networks[0].segments[1].consumption: negatif bir tüketim olamaz.";
+    QTest::newRow("a length as a text")
+        << WithSegment(R"({"kind": "main", "straightLength": "60"})")
+        << "networks[0].segments[1].straightLength: bir sayı olmalı, ama bir metin yazılmış.";
     QTest::newRow("a length of null") << WithSegment(R"({"kind": "main", "straightLength": null})")
                                       << "networks[0].segments[1].straightLength: bir sayı olmalı, ama null yazılmış.";
     QTest::newRow("no length") << WithSegment(R"({"kind": "main"})")
@@ -270,10 +277,11 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
     QTest::newRow("a negative count")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"ballValve": -1}})")
         << "networks[0].segments[1].fittings.ballValve: adet, 0 ile 999 arasında bir tam sayı olmalı.";
-    QTest::newRow("fittings as a list") << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": [4, 2]})")
-                                        << "networks[0].segments[1].fittings: bir nesne ({…}) olmalı, ama bir dizi ([…]) yazılmış.";
-    QTest::newRow("a segment that is not an object") << WithSegment("7")
-                                                     << "networks[0].segments[1]: bir nesne ({…}) olmalı, ama bir sayı yazılmış.";
+    QTest::newRow("fittings as a list")
+        << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": [4, 2]})")
+        << "networks[0].segments[1].fittings: bir nesne ({…}) olmalı, ama bir dizi ([…]) yazılmış.";
+    QTest::newRow("a segment that is not an object")
+        << WithSegment("7") << "networks[0].segments[1]: bir nesne ({…}) olmalı, ama bir sayı yazılmış.";
     QTest::newRow("segments nested one deeper than the most")
         << NestedSegments(kMostSegmentLevels + 1)
         << NestedPlace(kMostSegmentLevels + 1) + QStringLiteral(": hatlar en çok 64 kat iç içe olabilir.");
@@ -287,7 +295,8 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
                                            << "velocityLimits.connection: hız sınırı 0'dan büyük olmalı.";
     QTest::newRow("a name as a number") << head + R"("project": {"name": 5}, )" + network
                                         << "project.name: bir metin olmalı, ama bir sayı yazılmış.";
-    QTest::newRow("no networks") << head.chopped(2) + "}" << "networks: eksik: şebekelerin listesi yazılmalı (boş bir liste [] olabilir).";
+    QTest::newRow("no networks") << head.chopped(2) + "}"
+                                 << "networks: eksik: şebekelerin listesi yazılmalı (boş bir liste [] olabilir).";
     QTest::newRow("networks as an object") << head + R"("networks": {}})"
                                            << "networks: bir dizi ([…]) olmalı, ama bir nesne ({…}) yazılmış.";
     // What a message shows of the file stays on one line and short.
@@ -318,12 +327,12 @@ void ProjectFileTest::aFileThatCannotBeReadSaysWhy_data() {
     QTest::addColumn<QString>("why");
     QTest::newRow("missing") << "missing" << SystemReason(ENOENT);
     QTest::newRow("a folder") << "folder" << "bu bir klasör, dosya değil.";
-    QTest::newRow("larger than a project can be, on disk") << "large"
-                                                           << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+    QTest::newRow("larger than a project can be, on disk")
+        << "large" << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
 #ifdef Q_OS_UNIX
     QTest::newRow("no right to read it") << "unreadable" << SystemReason(EACCES);
-    QTest::newRow("a named pipe, which could wait for ever") << "pipe"
-                                                             << "düz bir dosya değil (bir aygıt, soket ya da adlandırılmış boru).";
+    QTest::newRow("a named pipe, which could wait for ever")
+        << "pipe" << "düz bir dosya değil (bir aygıt, soket ya da adlandırılmış boru).";
 #endif
 }
 
@@ -360,8 +369,9 @@ void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten_data() {
         << WithSegments({header, negative}) << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
     Segment manyElbows = header;
     manyElbows.Fittings[0] = kMostOfAFitting + 1;
-    QTest::newRow("a count above 999") << WithSegments({manyElbows})
-                                       << "networks[0].segments[0].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+    QTest::newRow("a count above 999")
+        << WithSegments({manyElbows})
+        << "networks[0].segments[0].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
     Segment notANumber = header;
     notANumber.Consumption = std::nan("");
     QTest::newRow("a consumption that is not a number, which JSON has no number for")
@@ -370,7 +380,9 @@ void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten_data() {
     noPressure.Networks[0].InletPressure = 0;
     QTest::newRow("an inlet pressure of 0") << noPressure << "networks[0].inletPressure: giriş basıncı 0'dan büyük olmalı.";
     Segment nested = header;
-    for (int level = 1; level <= kMostSegmentLevels; ++level) nested = Segment{"Alt", SegmentKind::Main, false, 1, 0, {}, {nested}};
+    for (int level = 1; level <= kMostSegmentLevels; ++level) {
+        nested = Segment{"Alt", SegmentKind::Main, false, 1, 0, {}, {nested}};
+    }
     QTest::newRow("segments nested deeper than the most")
         << WithSegments({nested})
         << QStringLiteral("networks[0].segments[0]") + QStringLiteral(".segments[0]").repeated(kMostSegmentLevels) +

@@ -84,7 +84,8 @@ void ResultsCsvTest::theTableInTheConventionsOfTheLocale_data() {
         << WorkedExampleProject() << german << Table(kWorkedExampleTurkish);
     QTest::newRow("the worked example, English: a point, as in C")
         << WorkedExampleProject() << QLocale(QLocale::English, QLocale::UnitedStates) << Table(kWorkedExampleC);
-    QTest::newRow("odd names and notes, Turkish") << OddNamesAndNotesProject() << kTurkish << Table(kOddNamesAndNotesTurkish);
+    QTest::newRow("odd names and notes, Turkish")
+        << OddNamesAndNotesProject() << kTurkish << Table(kOddNamesAndNotesTurkish);
     QTest::newRow("odd names and notes, C") << OddNamesAndNotesProject() << QLocale::c() << Table(kOddNamesAndNotesC);
 }
 
