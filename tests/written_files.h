@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
@@ -22,6 +23,19 @@ inline QByteArray FileBytes(const QString& path) {
 inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Whether `message` is `before`, the system's words for the error number `error`, then `after`. Windows has
+// words of its own for what the C library numbers: there any words will do.
+//   SaysWhy("Proje dosyası açılamadı: /a.tesmiran\nNo such file or directory", "Proje…\n", ENOENT) -> true
+inline bool SaysWhy(const QString& message, const QString& before, int error, const QString& after = {}) {
+#ifdef Q_OS_WIN
+    static_cast<void>(error);
+    return message.startsWith(before) && message.endsWith(after) &&
+           !message.mid(before.size(), message.size() - before.size() - after.size()).trimmed().isEmpty();
+#else
+    return message == before + QString::fromLocal8Bit(std::strerror(error)) + after;
+#endif
 }
 
 #ifdef Q_OS_UNIX

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
-#include <cstring>
 
 #include "app/application_icon.h"
 #include "tests/written_files.h"
@@ -280,18 +279,19 @@ void ProgramTest::theResultsTableNeedsNoDisplay() {
 void ProgramTest::aProjectThatCannotBeReadLeavesTheTableAsItWas_data() {
     QTest::addColumn<QByteArray>("project");  // the project file's bytes; none: no such file
     QTest::addColumn<bool>("tableThere");     // a table of the same name already there
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<int>("error");           // the error number whose words end the line, else 0 and
+    QTest::addColumn<QString>("why");         // the words of the program
     const QByteArray notJson = "{\"format\": \"tesmiran-project\",";
-    const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
-    QTest::newRow("a missing project, no table there") << QByteArray() << false << missing;
-    QTest::newRow("a missing project, a table there") << QByteArray() << true << missing;
+    QTest::newRow("a missing project, no table there") << QByteArray() << false << ENOENT << "";
+    QTest::newRow("a missing project, a table there") << QByteArray() << true << ENOENT << "";
     QTest::newRow("a project that is not JSON, a table there")
-        << notJson << true << "satır 1, sütun 31: JSON olarak okunamıyor: bir nesne kapanmamış (} ya da , eksik).";
+        << notJson << true << 0 << "satır 1, sütun 31: JSON olarak okunamıyor: bir nesne kapanmamış (} ya da , eksik).";
 }
 
 void ProgramTest::aProjectThatCannotBeReadLeavesTheTableAsItWas() {
     QFETCH(QByteArray, project);
     QFETCH(bool, tableThere);
+    QFETCH(int, error);
     QFETCH(QString, why);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
@@ -303,8 +303,12 @@ void ProgramTest::aProjectThatCannotBeReadLeavesTheTableAsItWas() {
         RunWithoutDisplay({{QStringLiteral("--csv"), path, table}, {}, {}, QStringLiteral("C.UTF-8"), {}});
     QCOMPARE(finished.status, 1);
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
-    QCOMPARE(finished.err,
-             QStringLiteral("tesmiran: Proje dosyası açılamadı: %1: %2\n").arg(QDir::toNativeSeparators(path), why));
+    const QString heading = QStringLiteral("tesmiran: Proje dosyası açılamadı: %1: ").arg(QDir::toNativeSeparators(path));
+    if (error != 0) {
+        QVERIFY2(SaysWhy(finished.err, heading, error, QStringLiteral("\n")), qPrintable(finished.err));
+    } else {
+        QCOMPARE(finished.err, heading + why + QLatin1Char('\n'));
+    }
     QVERIFY(finished.out.isEmpty());
     if (tableThere) {
         QCOMPARE(FileBytes(table), old);
@@ -347,8 +351,8 @@ void ProgramTest::aTableThatCannotBeWrittenSaysWhy() {
     QCOMPARE(finished.status, 1);  // not ended by SIGXFSZ
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
     const QString where = run.output.isEmpty() ? QStringLiteral(": ") + QDir::toNativeSeparators(table) : QString();
-    QCOMPARE(finished.err, QStringLiteral("tesmiran: %1%2: %3\n")
-                               .arg(heading, where, QString::fromLocal8Bit(std::strerror(why))));
+    QVERIFY2(SaysWhy(finished.err, QStringLiteral("tesmiran: %1%2: ").arg(heading, where), why, QStringLiteral("\n")),
+             qPrintable(finished.err));
     if (place == QStringLiteral("limited")) QCOMPARE(FileBytes(table), old);  // wholly or not at all
     if (place == QStringLiteral("missing")) QVERIFY(!QFile::exists(table));
 }

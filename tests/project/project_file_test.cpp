@@ -10,7 +10,6 @@
 #include <QtTest>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -49,8 +48,6 @@ private slots:
 namespace {
 
 const QString kFixture = QStringLiteral(TESMIRAN_PROJECT_FIXTURES "/worked_example.tesmiran");
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // A file with one network, whose second segment is `segment`: networks[0].segments[1].
 QByteArray WithSegment(const QByteArray& segment) {
@@ -324,20 +321,22 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong() {
 
 void ProjectFileTest::aFileThatCannotBeReadSaysWhy_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << "missing" << SystemReason(ENOENT);
-    QTest::newRow("a folder") << "folder" << "bu bir klasör, dosya değil.";
+    QTest::addColumn<int>("error");  // the error number whose words the message ends with, else 0 and
+    QTest::addColumn<QString>("why");  // the words of the program
+    QTest::newRow("missing") << "missing" << ENOENT << "";
+    QTest::newRow("a folder") << "folder" << 0 << "bu bir klasör, dosya değil.";
     QTest::newRow("larger than a project can be, on disk")
-        << "large" << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+        << "large" << 0 << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
 #ifdef Q_OS_UNIX
-    QTest::newRow("no right to read it") << "unreadable" << SystemReason(EACCES);
+    QTest::newRow("no right to read it") << "unreadable" << EACCES << "";
     QTest::newRow("a named pipe, which could wait for ever")
-        << "pipe" << "düz bir dosya değil (bir aygıt, soket ya da adlandırılmış boru).";
+        << "pipe" << 0 << "düz bir dosya değil (bir aygıt, soket ya da adlandırılmış boru).";
 #endif
 }
 
 void ProjectFileTest::aFileThatCannotBeReadSaysWhy() {
     QFETCH(QString, kind);
+    QFETCH(int, error);
     QFETCH(QString, why);
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
@@ -356,7 +355,12 @@ void ProjectFileTest::aFileThatCannotBeReadSaysWhy() {
 #endif
     const ProjectReading reading = ReadProjectFile(path);
     QVERIFY(!reading.Read.has_value());
-    QCOMPARE(reading.Failure, QStringLiteral("Proje dosyası açılamadı: %1\n%2").arg(QDir::toNativeSeparators(path), why));
+    const QString heading = QStringLiteral("Proje dosyası açılamadı: %1\n").arg(QDir::toNativeSeparators(path));
+    if (error != 0) {
+        QVERIFY2(SaysWhy(reading.Failure, heading, error), qPrintable(reading.Failure));
+    } else {
+        QCOMPARE(reading.Failure, heading + why);
+    }
 }
 
 void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten_data() {
@@ -448,8 +452,8 @@ void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
 #endif
     QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     const QString heading = table ? QStringLiteral("Tablo kaydedilemedi") : QStringLiteral("Proje kaydedilemedi");
-    QCOMPARE(outcome.Message(),
-             QStringLiteral("%1: %2\n%3").arg(heading, QDir::toNativeSeparators(path), SystemReason(why)));
+    QVERIFY2(SaysWhy(outcome.Message(), QStringLiteral("%1: %2\n").arg(heading, QDir::toNativeSeparators(path)), why),
+             qPrintable(outcome.Message()));
     if (place == QStringLiteral("missing")) {
         QVERIFY(!QFile::exists(path));
     } else {
