@@ -310,7 +310,11 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
     QVERIFY(WriteBytes(path, bytes));
+    // The project open when the file is asked for, as a window holds it: a refused reading leaves it be.
+    Project open = WorkedExampleProject();
     const ProjectReading reading = ReadProjectFile(path);
+    if (reading.Read) open = *reading.Read;
+    QVERIFY(open == WorkedExampleProject());
     QVERIFY(!reading.Read.has_value());
     QCOMPARE(reading.Failure, QStringLiteral("Proje dosyası açılamadı: %1\n%2").arg(QDir::toNativeSeparators(path), why));
     // The same from the bytes, and the file as it was, with nothing beside it.
