@@ -45,7 +45,10 @@ std::optional<ReportContents> ReportOfCalculation(const Calculation& calculation
     ReportContents report = ReportOfSizing(calculation.SizingOfResults());
     const ShownPipe& pipe = calculation.Pipe();
     report.CheckedPipe = ReportOfCheckedPipe(pipe.Name, pipe.Kind, pipe.Texts);
-    if (const EffectiveLength* fittings = calculation.FittingsOfResults()) report.Fittings = ReportOfFittings(*fittings);
+    if (const EffectiveLength* fittings = calculation.FittingsOfResults()) {
+        report.Fittings = ReportOfFittings(*fittings);
+        if (report.Fittings) report.Fittings->Note = calculation.FittingsNote();
+    }
     return report;
 }
 
@@ -90,6 +93,9 @@ std::optional<ReportFittings> ReportOfFittings(const EffectiveLength& outcome) {
     return fittings;
 }
 
-QString ReportMadeAt(const QDateTime& madeAt) { return QLocale().toString(madeAt, QLocale::ShortFormat); }
+QString ReportMadeAt(const QDateTime& madeAt) {
+    // Numeric in every locale: the page is Turkish, whatever the desktop's language.
+    return madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
 
 }  // namespace tesmiran

@@ -37,6 +37,8 @@ struct ReportFittings {
     QString EffectiveLength;              // straight plus fittings, with its unit
     QString Pipe;                         // the size whose inner diameter the L/D were taken with
     QString PipeInnerDiameter;            // that inner diameter, with its unit
+    // When the press chose another size than Pipe: that the length is to be worked out again for it.
+    QString Note;
 };
 
 // The pipe shown in "Seçilen Boruda": its figures as the window shows them, each warning in words (one
@@ -58,7 +60,7 @@ struct ReportContents {
     QString Project;
     QString LineSection;
     QString PreparedBy;
-    QString MadeAt;   // date and time, in the locale's short format
+    QString MadeAt;   // date and time, numeric: "18.12.2026 14:05"
     QString Program;  // "Tesmiran 1.0"
 
     // The inputs as the sizing holds them, with their units: "10 m³/dk", "100 m", "7 bar (efektif)".
@@ -95,7 +97,7 @@ ReportCheckedPipe ReportOfCheckedPipe(const QString& name, CheckedPipeKind kind,
 //   "75,2 m", "2 1/2\" (DN 65)", "68,8 mm"
 std::optional<ReportFittings> ReportOfFittings(const EffectiveLength& outcome);
 
-// A date and time as the report shows it, in the default locale's short format: "18.12.2026 14:05".
+// A date and time as the report shows it, numeric in every locale: "18.12.2026 14:05".
 QString ReportMadeAt(const QDateTime& madeAt);
 
 }  // namespace tesmiran

@@ -16,6 +16,7 @@
 #include "sizing/loss_relation.h"
 #include "sizing/pipe_sizing.h"
 #include "texts/number_texts.h"
+#include "texts/one_line_text.h"
 #include "report/report_contents.h"
 
 namespace tesmiran {
@@ -34,7 +35,6 @@ const QString kStyleSheet = QStringLiteral(
     "p { margin-top: 3px; margin-bottom: 3px; }"
     "td { padding-left: 4px; padding-right: 4px; }"
     "td.figure { font-weight: bold; }"
-    "p.warning { font-weight: bold; }"
     "p.formula { margin-left: 16px; margin-top: 5px; margin-bottom: 5px; font-size: 11pt; }");
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
@@ -64,13 +64,24 @@ QString Table(const QString& rows) {
         .arg(rows);
 }
 
+// A warning set apart from the running text: in a framed box, tinted, under the word "Uyarı", so that it
+// stands out on a printed page in colour and in grey alike.
+QString Warning(const QString& text) {
+    return QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                          "style=\"border-collapse: collapse; margin-top: 4px; margin-bottom: 4px;\">"
+                          "<tr><td bgcolor=\"#fde7c8\"><b>Uyarı:</b> %1</td></tr></table>")
+        .arg(Escaped(text));
+}
+
 QString Heading(const QString& text) { return QStringLiteral("<h2>%1</h2>").arg(Escaped(text)); }
 
 QString Paragraph(const QString& html) { return QStringLiteral("<p>%1</p>").arg(html); }
 
 QString HeaderPart(const ReportContents& report) {
     QString rows;
-    const auto add = [&rows](const QString& caption, const QString& value) {
+    const auto add = [&rows](const QString& caption, const QString& typed) {
+        // Whoever filled them in, the head's texts are one line of plain text each on the page.
+        const QString value = OneLineOfPlainText(typed, kMostReportTextLength);
         if (!value.isEmpty()) {
             rows += QStringLiteral("<tr><td width=\"25%\">%1</td><td>%2</td></tr>")
                         .arg(Escaped(caption), Escaped(value));
@@ -104,9 +115,10 @@ QString FittingsPart(const ReportFittings& fittings) {
     }
     rows += row(QStringLiteral("Bağlantı parçaları toplam"), {}, {}, fittings.AddedLength, false);
     rows += row(QStringLiteral("Efektif boru uzunluğu"), {}, {}, fittings.EffectiveLength, true);
-    return Table(rows) +
-           Paragraph(QStringLiteral("L/D değerleri %1 borunun iç çapıyla (%2) uzunluğa çevrildi.")
-                         .arg(Escaped(fittings.Pipe), Escaped(fittings.PipeInnerDiameter)));
+    QString html = Table(rows) + Paragraph(QStringLiteral("L/D değerleri %1 borunun iç çapıyla (%2) uzunluğa çevrildi.")
+                                               .arg(Escaped(fittings.Pipe), Escaped(fittings.PipeInnerDiameter)));
+    if (!fittings.Note.isEmpty()) html += Warning(fittings.Note);
+    return html;
 }
 
 QString KindOfPipe(CheckedPipeKind kind) {
@@ -132,7 +144,7 @@ QString CheckedPipePart(const ReportCheckedPipe& pipe) {
                       Row(QStringLiteral("Hava hızı (hat basıncında)"), pipe.AirVelocity));
     }
     for (const QString& warning : pipe.Warnings) {
-        html += QStringLiteral("<p class=\"warning\">Uyarı: %1</p>").arg(Escaped(warning));
+        html += Warning(warning);
     }
     if (!pipe.Note.isEmpty()) html += Paragraph(Escaped(pipe.Note));
     return html;
@@ -205,7 +217,8 @@ QString ReportHtml(const ReportContents& report) {
     if (report.Fittings) html += FittingsPart(*report.Fittings);
     html += Heading(QStringLiteral("Sonuçlar"));
     const QString size = report.StandardSize.isEmpty() ? QStringLiteral("—") : report.StandardSize;
-    html += Table(Row(QStringLiteral("Boru iç çapı (en az)"), report.InnerDiameter) +
+    html += Table(Row(QStringLiteral("Boru iç çapı (en az, basınç kaybı ≤ %1 bar)").arg(Decimal(kPermittedPressureLoss)),
+                      report.InnerDiameter) +
                   Row(QStringLiteral("Seçilecek standart boru ölçüsü"), size));
     html += CheckedPipePart(report.CheckedPipe);
     html += MethodPart(report.Fittings.has_value());

@@ -10,30 +10,35 @@
 namespace tesmiran {
 namespace {
 
-OutputOutcome NotWritten(const QString& path, const QString& why) {
-    return OutputOutcome::Failed(QStringLiteral("Rapor kaydedilemedi:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why));
+OutputOutcome NotWritten(const QString& failure, const QString& path, const QString& why) {
+    return OutputOutcome::Failed(QStringLiteral("%1\n%2\n\n%3").arg(failure, QDir::toNativeSeparators(path), why));
 }
 
 }  // namespace
 
 OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
+    return WriteReportPdf(contents, path, ReportPageLayout(), QStringLiteral("Rapor kaydedilemedi:"));
+}
+
+OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path, const QPageLayout& layout,
+                             const QString& failure) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return NotWritten(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return NotWritten(failure, path, file.errorString());
     bool painted = false;
     {
         QPdfWriter writer(&file);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setTitle(ReportTitle());
         writer.setCreator(contents.Program);
-        writer.setPageLayout(ReportPageLayout());
+        writer.setPageLayout(layout);
         painted = PaintReport(contents, writer);
     }
     if (!painted) {
         file.cancelWriting();
-        return NotWritten(path, QStringLiteral("PDF belgesi oluşturulamadı."));
+        return NotWritten(failure, path, QStringLiteral("PDF belgesi oluşturulamadı."));
     }
     // A write that failed part way (a full disk) is remembered by the file: commit then keeps the old one.
-    if (!file.commit()) return NotWritten(path, file.errorString());
+    if (!file.commit()) return NotWritten(failure, path, file.errorString());
     return OutputOutcome::Done();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include "texts/output_outcome.h"
@@ -15,5 +16,10 @@ struct ReportContents;
 // which names the path and why:
 //   "Rapor kaydedilemedi:\n/home/ayse/rapor.pdf\n\nPermission denied"
 OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path);
+
+// The same on the paper of `layout` (as a print dialog set it up for a print to a file), with `failure` as
+// the message's first line: "Rapor yazdırılamadı:".
+OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path, const QPageLayout& layout,
+                             const QString& failure);
 
 }  // namespace tesmiran

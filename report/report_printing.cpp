@@ -5,6 +5,7 @@
 
 #include "report/report_contents.h"
 #include "report/report_page.h"
+#include "report/report_pdf.h"
 
 namespace tesmiran {
 
@@ -27,6 +28,12 @@ OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
             "Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak "
             "kaydedin."));
     }
+    // A print to a file goes through the same all-or-nothing write as a saved report: QPrinter would cut an
+    // old file to nothing at once and leave it broken where the write fails.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        return WriteReportPdf(contents, printer.outputFileName(), printer.pageLayout(),
+                              QStringLiteral("Rapor yazdırılamadı:"));
+    }
     printer.setDocName(ReportTitle());
     printer.setCreator(contents.Program);
     if (!PaintReport(contents, printer) || printer.printerState() == QPrinter::Error) {
@@ -37,10 +44,12 @@ OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
     return OutputOutcome::Done();
 }
 
-OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog) {
+OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog,
+                               const QString& suggestedName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportPageLayout());
-    printer.setDocName(ReportTitle());
+    // The print dialog names a print to a file after the document: the name a save suggests.
+    printer.setDocName(suggestedName.isEmpty() ? ReportTitle() : suggestedName);
     if (!runDialog(parent, printer)) return OutputOutcome::Cancelled();
     return PrintReport(contents, printer);
 }

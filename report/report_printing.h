@@ -20,13 +20,16 @@ using PrintDialogRunner = std::function<bool(QWidget& parent, QPrinter& printer)
 bool RunPrintDialog(QWidget& parent, QPrinter& printer);
 
 // Prints the report on `printer` as the print dialog left it set up: the same page as the PDF, on the
-// paper chosen there. Done when the page went to the printer; else Failed with the message to show: no
-// printer to print on, or one that failed.
+// paper chosen there; a print to a file is written wholly or not at all, as WriteReportPdf writes. Done
+// when the page went to the printer or the file; else Failed with the message to show: no printer to
+// print on, or one that failed, or where and why a file was not written.
 OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer);
 
 // Sets a printer up for the report's page (made only when asked for: setting up a printer loads the
 // platform's print support), lets the user choose with `runDialog`, then prints as PrintReport does;
-// Cancelled when the user cancels the dialog.
-OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog);
+// Cancelled when the user cancels the dialog. A print to a file is offered under `suggestedName`, the name
+// a save of the report suggests.
+OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog,
+                               const QString& suggestedName = {});
 
 }  // namespace tesmiran

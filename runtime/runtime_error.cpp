@@ -10,7 +10,7 @@ const char* NameOf(ErrorKind kind) {
         case ErrorKind::OutOfRange: return "OutOfRange";
         case ErrorKind::ResultNotANumber: return "ResultNotANumber";
         case ErrorKind::TypedNumber: return "TypedNumber";
-        case ErrorKind::NotAboveZero: return "NotAboveZero";
+        case ErrorKind::OutsideRange: return "OutsideRange";
         case ErrorKind::Unexpected: return "Unexpected";
     }
     return "Unknown";

@@ -21,7 +21,7 @@ enum class ErrorKind {
     OutOfRange,        // FloatingPoint: the calculation itself left the range of its numbers
     ResultNotANumber,  // InvalidArgument: the "#0.0" formatting of a NaN or an infinity, which no sizing stores
     TypedNumber,       // NotANumber, or FloatingPoint for a number too large: a text the reading does not take
-    NotAboveZero,      // InvalidArgument: a value that has to be above 0 (the inner diameter of a pipe) is not
+    OutsideRange,      // InvalidArgument: a value outside the range it is taken in (the inner diameter of a pipe)
     Unexpected,        // Unexpected: anything else; a fault of the program, not of the input
 };
 

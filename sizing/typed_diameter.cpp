@@ -16,8 +16,8 @@ float ReadTypedDiameter(std::string_view text) {
         throw InputError(error, Input::InnerDiameter);
     }
     if (std::isinf(diameter)) throw InputError(TypedNumberError(NumberProblem::TooLarge), Input::InnerDiameter);
-    if (!(diameter > 0.0f)) {
-        throw InputError(RuntimeError(ErrorNumber::InvalidArgument, ErrorKind::NotAboveZero), Input::InnerDiameter);
+    if (!(diameter >= kLeastTypedDiameter && diameter <= kMostTypedDiameter)) {
+        throw InputError(RuntimeError(ErrorNumber::InvalidArgument, ErrorKind::OutsideRange), Input::InnerDiameter);
     }
     return diameter;
 }

@@ -1,10 +1,14 @@
 #include "texts/checked_pipe.h"
 
+#include <QLocale>
 #include <optional>
 
 #include "sizing/chosen_pipe_check.h"
 #include "sizing/input_error.h"
 #include "sizing/typed_diameter.h"
+#include "texts/error_message.h"
+#include "texts/error_texts.h"
+#include "texts/number_texts.h"
 
 namespace tesmiran {
 namespace {
@@ -15,8 +19,17 @@ int ItemOf(const StandardPipeSize* size) {
     return size == nullptr ? kNoItem : static_cast<int>(size - StandardPipeSizes.data());
 }
 
+// Throws what is wrong with `typed` as the inner diameter of a pipe for `sizing`, each about the diameter:
+// the InputError of ReadTypedDiameter, or the floating-point error of a figure in a bore that thin.
 std::optional<ChosenPipeCheck> CheckOwnDiameter(const PipeSizing& sizing, const QString& typed) {
-    return CheckPipe(sizing, ReadTypedDiameter(typed.toStdString()));
+    const float bore = ReadTypedDiameter(typed.toStdString());
+    try {
+        return CheckPipe(sizing, bore);
+    } catch (const InputError&) {
+        throw;
+    } catch (const RuntimeError& error) {
+        throw InputError(error, Input::InnerDiameter);
+    }
 }
 
 ShownPipe Shown(const PipeSizing& sizing, CheckedPipeKind kind, const std::optional<ChosenPipeCheck>& check) {
@@ -44,13 +57,18 @@ int ItemOfChosenSize(const PipeSizing& sizing) { return ItemOf(ChosenStandardSiz
 
 ShownPipe ShowPipe(const PipeSizing& sizing, int item, const QString& typedDiameter) {
     if (item == kOwnDiameterItem) {
+        ShownPipe shown;
+        shown.Kind = CheckedPipeKind::OwnDiameter;
+        // Nothing typed yet is nothing to check, and nothing wrong.
+        if (typedDiameter.trimmed().isEmpty()) return shown;
         try {
             return Shown(sizing, CheckedPipeKind::OwnDiameter, CheckOwnDiameter(sizing, typedDiameter));
-        } catch (const RuntimeError&) {
-            // Not a diameter yet: nothing to show while it is typed.
-            ShownPipe none;
-            none.Kind = CheckedPipeKind::OwnDiameter;
-            return none;
+        } catch (const RuntimeError& error) {
+            // Said at once, in the warning line, as the message of the field says it; the figures stay empty.
+            shown.Texts.Note = FieldAndTyped(InputName(Input::InnerDiameter), typedDiameter) + QLatin1Char('\n') +
+                               ErrorDescription(error, QLatin1Char(DisplayDecimalSeparator(QLocale())));
+            shown.Texts.Warning = true;
+            return shown;
         }
     }
     if (item < 0 || item >= kOwnDiameterItem) return Shown(sizing, CheckedPipeKind::ChosenSize, std::nullopt);
@@ -72,17 +90,6 @@ QString SpokenPipe(const ShownPipe& pipe) {
         if (!line.isEmpty()) sentences << line;
     }
     return sentences.join(QLatin1Char(' '));
-}
-
-void ConfirmOwnDiameter(const PipeSizing& sizing, const QString& typedDiameter) {
-    try {
-        CheckOwnDiameter(sizing, typedDiameter);
-    } catch (const InputError&) {
-        throw;
-    } catch (const RuntimeError& error) {
-        // A figure of a bore too thin to give finite ones: that too is about the diameter typed.
-        throw InputError(error, Input::InnerDiameter);
-    }
 }
 
 }  // namespace tesmiran

@@ -31,8 +31,9 @@ struct ShownPipe {
 };
 
 // The pipe of `item` (kNoItem: none) for `sizing`; for kOwnDiameterItem, of the diameter `typedDiameter`.
-// A text that is not (yet) a diameter gives empty figures and no note: the user is still typing, and
-// hears what is wrong with it from ConfirmOwnDiameter.
+// A text that is no diameter gives empty figures and, as a warning, what is wrong with it, as the message
+// of the field says it ("İç Çap: “abc”" and the description on a line under it); an empty one gives
+// nothing, not having been typed yet.
 //   10, 100, 7, item of 2 1/2": ChosenSize, "68,8 mm", "0,054 bar", "6,95 bar", "5,7 m/s"
 //   10, 100, 7, item of 2": OtherSize, …, "0,199 bar", the loss warning, the velocity warning, item of 2 1/2"
 //   10, 100, 7, typed "62,5": OwnDiameter, "62,5 mm", "0,087 bar", …, "6,9 m/s", item of 2 1/2"
@@ -43,11 +44,5 @@ ShownPipe ShowPipe(const PipeSizing& sizing, int item, const QString& typedDiame
 //   "Seçilen boru 2 1/2\" (DN 65): iç çap 68,8 mm, basınç kaybı 0,054 bar, çıkış basıncı 6,95 bar, hava hızı
 //   5,7 m/s."
 QString SpokenPipe(const ShownPipe& pipe);
-
-// Throws what is wrong with `typedDiameter` as the inner diameter of a pipe for `sizing`: the InputError of
-// ReadTypedDiameter (no number, beyond the single range, not above 0, by the reading of the inputs), or
-// an InputError (FloatingPoint) about Input::InnerDiameter when a figure in a bore that thin would not be
-// finite. Returns when it is a diameter whose figures show.
-void ConfirmOwnDiameter(const PipeSizing& sizing, const QString& typedDiameter);
 
 }  // namespace tesmiran

@@ -15,7 +15,10 @@ QString OnOneLine(QString text) {
 QString CaptionName(QString caption) {
     caption.remove(QLatin1Char('&'));
     caption = caption.trimmed();
-    if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+    // What leads to the field or the result beside the caption: a colon, or a sign that compares.
+    for (const QLatin1StringView lead : {QLatin1StringView(":"), QLatin1StringView(">="), QLatin1StringView("<=")}) {
+        if (caption.endsWith(lead)) caption.chop(lead.size());
+    }
     return caption.trimmed();
 }
 

@@ -14,8 +14,10 @@ struct CopiedFigure {
     QString Unit;
 };
 
-// A caption as a name: without its access key's '&' and the colon that leads to the field.
+// A caption as a name: without its access key's '&' and the colon or the sign that leads to the field or
+// the result beside it.
 //   "&Serbest Hava Debisi :" -> "Serbest Hava Debisi"    "İç Çap :" -> "İç Çap"
+//   "Seçilecek Standard Boru Ölçüsü >=" -> "Seçilecek Standard Boru Ölçüsü"
 QString CaptionName(QString caption);
 
 // The figures, one line each with caption, value and unit separated by tabs, so that a spreadsheet takes

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "texts/error_texts.h"
+#include "texts/fitting_names.h"
 #include "texts/number_texts.h"
 
 namespace tesmiran {
@@ -37,6 +38,14 @@ QString EffectiveLengthLine(const EffectiveLength& outcome) {
             return outcome.Problem ? ErrorDescription(*outcome.Problem, QLatin1Char(DisplayDecimalSeparator(QLocale()))) : QString();
     }
     return {};
+}
+
+QString TooManyOfAFittingLine(FittingKind kind) {
+    return QStringLiteral("%1: en çok %2 adet yazılabilir.").arg(FittingName(kind)).arg(kMostOfAFitting);
+}
+
+QString StraightLengthFromFieldNote(const QString& length) {
+    return QStringLiteral("Düz boru uzunluğu, uzunluk alanına elle yazılan %1 m'den alındı.").arg(length.trimmed());
 }
 
 bool IsWritable(const EffectiveLength& outcome) {

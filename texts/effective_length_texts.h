@@ -16,6 +16,14 @@ namespace tesmiran {
 //   InvalidStraightLength: what is wrong with it, "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5."
 QString EffectiveLengthLine(const EffectiveLength& outcome);
 
+// The line for a count above the most of one fitting (kMostOfAFitting):
+//   "90° Dirsek: en çok 999 adet yazılabilir."
+QString TooManyOfAFittingLine(FittingKind kind);
+
+// What the fittings dialog says when it takes the length field's length, typed by hand after a write, as
+// the straight length: "Düz boru uzunluğu, uzunluk alanına elle yazılan 120 m'den alındı."
+QString StraightLengthFromFieldNote(const QString& length);
+
 // Whether the outcome is a length to write into the length field: one that a size serves, or 0.
 bool IsWritable(const EffectiveLength& outcome);
 

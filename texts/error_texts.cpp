@@ -1,8 +1,8 @@
 #include "texts/error_texts.h"
 
-#include <QLocale>
 #include <QStringList>
 
+#include "sizing/typed_diameter.h"
 #include "texts/spoken_number.h"
 
 namespace tesmiran {
@@ -21,8 +21,11 @@ QString TwoReadingsQuestion(const TwoReadings& readings, QChar decimalSeparator)
     QString question = QStringLiteral("%1 %2, %3 %4? Binlik ayırıcı kullanmadan yazın: %5 ya da %6.")
                            .arg(spokenGrouped, QuestionParticle(spokenGrouped), spokenDecimal,
                                 QuestionParticle(spokenDecimal), grouped, WithSeparator(decimal, decimalSeparator));
-    // A sentence begins with a capital, the Turkish one of "i" being "İ".
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(question.left(1)) + question.mid(1);
+    // A sentence begins with a capital, the Turkish one of "i" being "İ" (and of "ı", "I"): written out here,
+    // since a Qt without ICU (the Windows build) gives "I" for "i" whatever the locale.
+    const QChar first = question.front();
+    const QChar capital = first == u'i' ? QChar(0x0130) : first == u'ı' ? QChar(u'I') : first.toUpper();
+    return capital + question.mid(1);
 }
 
 QString TypedNumberDescription(const TypedNumberError& error, QChar decimalSeparator) {
@@ -73,8 +76,10 @@ QString ErrorDescription(const RuntimeError& error, QChar decimalSeparator) {
         case ErrorKind::OutOfRange:
             return QStringLiteral("Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın.");
         case ErrorKind::ResultNotANumber: return QStringLiteral("Sonuç bir sayı değil.");
-        case ErrorKind::NotAboveZero:
-            return QStringLiteral("İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın.");
+        case ErrorKind::OutsideRange:
+            return QStringLiteral("İç çap %1 mm ile %2 mm arasında olmalı: milimetre olarak yazın, örneğin %3.")
+                .arg(QString::number(kLeastTypedDiameter), QString::number(kMostTypedDiameter),
+                     WithSeparator(QStringLiteral("62.5"), decimalSeparator));
         case ErrorKind::TypedNumber:  // always a TypedNumberError, worded above
         case ErrorKind::Unexpected: break;
     }

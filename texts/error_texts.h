@@ -19,7 +19,8 @@ namespace tesmiran {
 //   OutOfRange                           -> "Hesaplama sayı aralığının dışına çıktı: daha küçük değerler yazın."
 //   TypedNumber (TooLarge), ','          -> "Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın."
 //   TypedNumber (TwoReadings "2.500"), ',' -> "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın."
-//   NotAboveZero (a typed inner diameter) -> "İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın."
+//   OutsideRange (a typed inner diameter), ',' -> "İç çap 1 mm ile 10000 mm arasında olmalı: milimetre olarak
+//     yazın, örneğin 62,5."
 QString ErrorDescription(const RuntimeError& error, QChar decimalSeparator);
 
 // What is wrong with a number typed, where that is what the error is: the error itself, or the number

@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "runtime/number_reading.h"
+#include "runtime/single_precision.h"
 
 #include "texts/effective_length_texts.h"
 #include "texts/error_texts.h"
@@ -26,10 +30,22 @@ namespace {
 // "&Sürgülü Vana". No two share a letter, nor with the straight length (D) and the buttons (U, V).
 constexpr std::array<int, kFittings.size()> kAccessKeyAt{0, 0, 4, 0, 9, 0, 0};
 
+constexpr int kMostCountTyped = 9999;
+
 // The outcome line has room for two lines of this width, so that the dialog does not change its size
 // while the user types; a longer line (a length of many digits) makes room for itself.
 const QString kWidestUsualLine =
     QStringLiteral("Efektif uzunluk: 9999,9 m (düz 999,99 m + bağlantı parçaları 9999,99 m), 1 1/2\" (DN 40) için");
+
+// Whether two texts of the length field read as the same length (either, or both, as no length: the same
+// text).
+bool SameLength(const QString& a, const QString& b) {
+    try {
+        return StoreSingle(ReadNumber(a.toStdString())) == StoreSingle(ReadNumber(b.toStdString()));
+    } catch (const RuntimeError&) {
+        return a.trimmed() == b.trimmed();
+    }
+}
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -61,22 +77,29 @@ void FittingsDialog::SetUpControls() {
     grid->addWidget(straightCaption, 0, 0);
     grid->addWidget(straightLength_, 0, 1);
     grid->addWidget(Caption(QStringLiteral("m"), this), 0, 2);
+    // Says where the straight length came from when it is not what the dialog was left with.
+    straightNote_ = Caption(QString(), this);
+    straightNote_->setObjectName(QStringLiteral("StraightLengthNote"));
+    straightNote_->setWordWrap(true);
+    grid->addWidget(straightNote_, 1, 0, 1, 4);
 
     // Each fitting in a row: its name, how many, and its length in pipe diameters.
-    grid->addWidget(Caption(QStringLiteral("Adet"), this), 1, 1, Qt::AlignRight);
-    grid->addWidget(Caption(QStringLiteral("L/D"), this), 1, 2, Qt::AlignRight);
+    grid->addWidget(Caption(QStringLiteral("Adet"), this), 2, 1, Qt::AlignRight);
+    grid->addWidget(Caption(QStringLiteral("L/D"), this), 2, 2, Qt::AlignRight);
     for (std::size_t i = 0; i < kFittings.size(); ++i) {
         QString name = FittingName(kFittings[i].Kind);
         name.insert(kAccessKeyAt[i], QLatin1Char('&'));
         auto* caption = Caption(name, this);
         auto* count = new QSpinBox(this);
         count->setObjectName(QStringLiteral("FittingCount%1").arg(i));
-        count->setRange(0, static_cast<int>(kMostOfAFitting));
+        // Room for a digit more than a count takes, so that "1000" stays as typed and is said to be too
+        // many, rather than cut to 100 without a word.
+        count->setRange(0, kMostCountTyped);
         count->setAlignment(Qt::AlignRight);
         caption->setBuddy(count);
         auto* diameters = Caption(QString::number(kFittings[i].LengthInDiameters), this);
         diameters->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int row = static_cast<int>(i) + 2;
+        const int row = static_cast<int>(i) + 3;
         grid->addWidget(caption, row, 0);
         grid->addWidget(count, row, 1);
         grid->addWidget(diameters, row, 2);
@@ -127,10 +150,17 @@ bool FittingsDialog::Ask(const QString& flow, const QString& pressure, const QSt
 void FittingsDialog::Prepare(const QString& flow, const QString& pressure, const QString& length) {
     flow_ = flow;
     pressure_ = pressure;
+    straightNote_->clear();
     if (!opened_) {
         opened_ = true;
         straightLength_->setText(length);
         kept_ = Current();
+    } else if (!written_.isEmpty() && !SameLength(length, written_)) {
+        // The user typed another length by hand after the dialog wrote one: that is the line's straight
+        // length now (the counts stay), so that a Return out of habit never adds the fittings to it twice.
+        straightLength_->setText(length);
+        kept_ = Current();
+        straightNote_->setText(StraightLengthFromFieldNote(length));
     }
     ShowOutcome();
     straightLength_->setFocus(Qt::OtherFocusReason);
@@ -142,6 +172,7 @@ QString FittingsDialog::EffectiveLengthText() const { return QString::fromStdStr
 void FittingsDialog::done(int result) {
     if (result == QDialog::Accepted) {
         kept_ = Current();
+        written_ = EffectiveLengthText();
     } else {
         Restore(kept_);
     }
@@ -165,6 +196,14 @@ void FittingsDialog::ShowOutcome() noexcept {
         *this,
         [this] {
             const Typed typed = Current();
+            const auto tooMany = std::find_if(typed.Counts.begin(), typed.Counts.end(),
+                                              [](unsigned count) { return count > kMostOfAFitting; });
+            if (tooMany != typed.Counts.end()) {
+                outcome_ = EffectiveLength{};
+                outcomeLine_->setText(TooManyOfAFittingLine(kFittings[std::size_t(tooMany - typed.Counts.begin())].Kind));
+                write_->setEnabled(false);
+                return;
+            }
             outcome_ = SolveEffectiveLength(flow_.toStdString(), pressure_.toStdString(),
                                             typed.StraightLength.toStdString(), typed.Counts,
                                             DisplayDecimalSeparator(QLocale()));

@@ -30,8 +30,9 @@ public:
     // to put into the length field. "Vazgeç" (or Escape) returns false and leaves the dialog as it was.
     bool Ask(const QString& flow, const QString& pressure, const QString& length);
 
-    // What Ask does before it shows the dialog: takes the flow and the pressure and, on the first call only,
-    // the length as the straight length; computes the outcome.
+    // What Ask does before it shows the dialog: takes the flow and the pressure and, on the first call, the
+    // length as the straight length; after a write, when the length field holds another length than the one
+    // written (typed by hand), that one, the counts kept, with a line that says so; computes the outcome.
     void Prepare(const QString& flow, const QString& pressure, const QString& length);
 
     // The effective length with the locale's separator ("75,2"), as the length field is to take it.
@@ -56,6 +57,7 @@ private:
 
     QLineEdit* straightLength_ = nullptr;
     std::array<QSpinBox*, kFittings.size()> counts_{};
+    QLabel* straightNote_ = nullptr;
     QLabel* outcomeLine_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     QPushButton* write_ = nullptr;
@@ -64,6 +66,7 @@ private:
     QString pressure_;
     bool opened_ = false;
     Typed kept_;
+    QString written_;  // the length last written into the length field; empty before the first write
     EffectiveLength outcome_;
 };
 

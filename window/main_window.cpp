@@ -33,6 +33,7 @@
 #include "window/breaks_as_blanks.h"
 #include "window/event_delivery.h"
 #include "window/fittings_dialog.h"
+#include "window/named_combo_box.h"
 #include "window/one_baseline.h"
 #include "window/report_dialog.h"
 #include "window/result_label.h"
@@ -60,6 +61,7 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), presentError_(ShowInMessageBox) {
+    KeepComboBoxNames();  // before any combo box is asked for its accessible interface
     ui_->setupUi(this);
     // The window is as large as its layout asks and no larger: a maximize button would do nothing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -141,7 +143,7 @@ void Form1::SetUpControls() {
         sizeTexts.begin(), sizeTexts.end(),
         [&noteFont](const QString& a, const QString& b) { return noteFont.horizontalAdvance(a) < noteFont.horizontalAdvance(b); });
     ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes({*widestSize}));
-    ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote()});
+    ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote(), FittingsForAnotherSizeNote(*widestSize, *widestSize)});
 
     for (ResultLabel* result : {ui_->Label10, ui_->Label7, ui_->InnerDiameterValue, ui_->PressureLossValue,
                                 ui_->OutletPressureValue, ui_->AirVelocityValue, ui_->ChosenPipeNote}) {
@@ -170,11 +172,9 @@ void Form1::SetUpChosenPipeGroup() {
     ui_->ChooseSizeForVelocity->setSizePolicy(keepsRoom);
     ui_->ChooseSizeForVelocity->hide();
 
-    connect(ui_->PipeChooser, &QComboBox::currentIndexChanged, this,
-            [this] { Deliver(&Form1::ShowChosenPipe); });
-    connect(&diameter, &QLineEdit::textChanged, this, [this] { Deliver(&Form1::ShowChosenPipe); });
-    // Told what is wrong when the user is done with the field (Return, or leaving it), not at each key.
-    connect(&diameter, &QLineEdit::editingFinished, this, [this] { Deliver(&Form1::OwnDiameterEntered); });
+    connect(ui_->PipeChooser, &QComboBox::currentIndexChanged, this, [this] { Deliver(&Form1::ChoosePipe); });
+    // The figures, and what is wrong with the diameter, follow the typing.
+    connect(&diameter, &QLineEdit::textChanged, this, [this] { Deliver(&Form1::TypeDiameter); });
     connect(ui_->ChooseSizeForVelocity, &QPushButton::clicked, this,
             [this] { Deliver(&Form1::ChooseSizeForVelocity); });
     connect(ui_->FittingsButton, &QPushButton::clicked, this, [this] { Deliver(&Form1::AskFittings); });
@@ -220,7 +220,7 @@ void Form1::Command1Click() {
     ui_->PipeChooser->setEnabled(true);
     ui_->ReportButton->setEnabled(true);
     ShowPipeFigures();
-    ShowWhetherOutOfDate();
+    ShowStateOfResults();
     AnnounceResults();
 }
 
@@ -229,8 +229,17 @@ void Form1::ComputePipeSize() {
     calculation_.Press(InputTexts());
 }
 
-void Form1::ShowChosenPipe() {
-    calculation_.CheckPipe(ui_->PipeChooser->currentIndex(), ui_->OwnDiameter->text());
+void Form1::ChoosePipe() {
+    const int item = ui_->PipeChooser->currentIndex();
+    calculation_.ChoosePipe(item);
+    if (!calculation_.HasResults()) return;
+    ShowPipeFigures();
+    // A diameter is to be typed next.
+    if (item == kOwnDiameterItem && ui_->PipeChooser->hasFocus()) ui_->OwnDiameter->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::TypeDiameter() {
+    calculation_.TypeDiameter(ui_->OwnDiameter->text());
     if (calculation_.HasResults()) ShowPipeFigures();
 }
 
@@ -256,15 +265,13 @@ void Form1::ChooseSizeForVelocity() {
     ui_->PipeChooser->setCurrentIndex(item);
 }
 
-void Form1::OwnDiameterEntered() { calculation_.ConfirmTypedDiameter(ui_->OwnDiameter->text()); }
-
 void Form1::AskFittings() {
     if (fittingsDialog_ == nullptr) fittingsDialog_ = new FittingsDialog(this);
     const Calculation::InputTexts texts = InputTexts();
     if (!fittingsDialog_->Ask(texts[0], texts[2], texts[1])) return;
     inputs_[1].Edit->setText(fittingsDialog_->EffectiveLengthText());
     inputs_[1].Field->setFocus(Qt::OtherFocusReason);
-    calculation_.FittingsWritten(fittingsDialog_->Outcome(), InputTexts());
+    calculation_.FittingsWritten(fittingsDialog_->Outcome());
 }
 
 void Form1::MakeReport() {
@@ -282,8 +289,10 @@ void Form1::MakeReport() {
 void Form1::AnnounceResults() {
     // A screen reader speaks what changes about the control that has the focus, and after a press that is
     // the button: its description carries the new results, and changing it tells the screen reader.
+    QStringList pipe{SpokenPipe(calculation_.Pipe()), calculation_.FittingsNote()};
+    pipe.removeAll(QString());
     ui_->Command1->setAccessibleDescription(
-        SpokenResults(calculation_.DiameterText(), calculation_.SizeText(), SpokenPipe(calculation_.Pipe())));
+        SpokenResults(calculation_.DiameterText(), calculation_.SizeText(), pipe.join(QLatin1Char(' '))));
 }
 
 Calculation::InputTexts Form1::InputTexts() const {
@@ -291,12 +300,14 @@ Calculation::InputTexts Form1::InputTexts() const {
 }
 
 void Form1::FollowInputs() {
-    if (calculation_.FollowInputs(InputTexts())) ShowWhetherOutOfDate();
+    if (calculation_.FollowInputs(InputTexts())) ShowStateOfResults();
 }
 
-void Form1::ShowWhetherOutOfDate() {
+void Form1::ShowStateOfResults() {
     const bool outOfDate = calculation_.OutOfDate();
-    ui_->InputsChangedNote->setText(outOfDate ? InputsChangedNote() : QString());
+    // Out of date, the results wait for a press; current, a length the fittings worked out for another size
+    // asks for them again.
+    ui_->InputsChangedNote->setText(outOfDate ? InputsChangedNote() : calculation_.FittingsNote());
     for (const auto& [result, description] : results_) {
         result->setAccessibleDescription(outOfDate ? description + QStringLiteral(". ") + InputsChangedNote()
                                                    : description);
@@ -305,15 +316,22 @@ void Form1::ShowWhetherOutOfDate() {
 }
 
 void Form1::CopyAll() {
-    const ChosenPipeTexts& pipe = calculation_.Pipe().Texts;
+    const ShownPipe& shown = calculation_.Pipe();
+    const ChosenPipeTexts& pipe = shown.Texts;
     QList<CopiedFigure> figures;
+    // The inputs the results came from, every number in the locale's notation, never the texts typed since.
+    const Calculation::InputTexts inputs = calculation_.InputsOfResults();
     const std::array<const QLabel*, 3> units{ui_->Label5, ui_->Label6, ui_->Label8};
     for (std::size_t i = 0; i < units.size(); ++i) {
-        figures << CopiedFigure{InputName(inputs_[i].Key), inputs_[i].Edit->text(), units[i]->text()};
+        figures << CopiedFigure{InputName(inputs_[i].Key), inputs[i], units[i]->text()};
     }
+    // A typed bore is named by its diameter, a number with its unit, like the figures below it.
+    const bool typedBore = shown.Kind == CheckedPipeKind::OwnDiameter;
     figures << CopiedFigure{ui_->Frame1->title(), calculation_.DiameterText(), ui_->Label11->text()}
             << CopiedFigure{CaptionName(ui_->Label3->text()), calculation_.SizeText(), {}}
-            << CopiedFigure{CaptionName(ui_->PipeCaption->text()), ui_->PipeChooser->currentText(), {}};
+            << CopiedFigure{CaptionName(ui_->PipeCaption->text()),
+                            typedBore ? pipe.InnerDiameter.Value : shown.Name,
+                            typedBore ? pipe.InnerDiameter.Unit : QString()};
     for (const auto& [caption, figure] : {std::pair{ui_->InnerDiameterCaption, &pipe.InnerDiameter},
                                           std::pair{ui_->PressureLossCaption, &pipe.PressureLoss},
                                           std::pair{ui_->OutletPressureCaption, &pipe.OutletPressure},
@@ -321,7 +339,7 @@ void Form1::CopyAll() {
         figures << CopiedFigure{CaptionName(caption->text()), figure->Value, figure->Unit};
     }
     QStringList notes;
-    for (const QString& note : {pipe.LossWarning, pipe.Note}) {
+    for (const QString& note : {pipe.LossWarning, pipe.Note, calculation_.FittingsNote()}) {
         if (!note.isEmpty()) notes << note;
     }
     if (calculation_.OutOfDate()) notes << InputsChangedNote();

@@ -64,9 +64,9 @@ private:
     void Load();
     void Command1Click();
     void ComputePipeSize();
-    void ShowChosenPipe();
+    void ChoosePipe();
+    void TypeDiameter();
     void ChooseSizeForVelocity();
-    void OwnDiameterEntered();
     void AskFittings();
     void MakeReport();
 
@@ -88,7 +88,7 @@ private:
     // The results are out of date while the inputs differ from those they came from (the Calculation
     // decides); the window shows it.
     void FollowInputs();
-    void ShowWhetherOutOfDate();
+    void ShowStateOfResults();
 
     // "Tümünü Kopyala": the inputs and the results as lines of tab-separated caption, value and unit.
     void CopyAll();

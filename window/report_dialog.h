@@ -38,16 +38,28 @@ public:
     // The file to save to, starting from the whole path `suggested`; the empty text when the user cancels.
     using SaveFileNameAsker = std::function<QString(QWidget& parent, const QString& suggested)>;
     void SetSaveFileNameAsker(SaveFileNameAsker asker);
+    // The default asker: the platform's save dialog (or Qt's own), starting from `suggested`, with ".pdf"
+    // added to a name typed without a suffix. Qt's own dialog reads a name with double quotes as several
+    // names and would save `rapor "son".pdf` as `son`: such a name is refused with the reason and asked
+    // for again, never saved under another.
+    static QString AskSaveFileNameWithQtDialog(QWidget& parent, const QString& suggested);
+    // Whether to write over `path`, a file already there that the save dialog did not ask about (a name
+    // typed without ".pdf" whose PDF is there).
+    using OverwriteConfirmer = std::function<bool(QWidget& parent, const QString& path)>;
+    void SetOverwriteConfirmer(OverwriteConfirmer confirmer);
     void SetPrintDialogRunner(PrintDialogRunner runner);
     void SetErrorPresenter(MessagePresenter presenter);
 
-    // The report as it would be written now: the results, the dialog's texts without blanks around them,
-    // and the present date and time.
+    // The report as it would be written now: the results, the dialog's texts as one line of plain text each
+    // (OneLineOfPlainText), and the present date and time.
     ReportContents Contents() const;
 
     // Where the save dialog starts: the suggested name in the folder last saved in during this run, or at
-    // first in the user's documents folder.
+    // first in the user's documents folder, or where there is none, the home folder (never the folder the
+    // program was started from).
     QString SuggestedPath() const;
+    // The name a save or a print to a file suggests: "Tesmiran raporu <proje> <tarih>.pdf".
+    QString SuggestedName() const;
 
 private:
     void SaveAsPdf();
@@ -62,6 +74,7 @@ private:
     ReportContents results_;
     QString lastFolder_;  // empty until a report has been saved in this run
     SaveFileNameAsker askFileName_;
+    OverwriteConfirmer confirmOverwrite_;
     PrintDialogRunner runPrintDialog_;
     MessagePresenter presentError_;
 };

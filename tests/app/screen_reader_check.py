@@ -10,7 +10,8 @@ tr_TR.UTF-8), and checks, as Orca would see them:
 - the inputs are named by their captions;
 - after the values are typed and "Hesapla" is pressed, the button raises a description change, its new
   description carries the results (a screen reader speaks a change of the focused control's description),
-  and the results' names are the shown texts.
+  and the results' names are the shown texts; the pressure list and the pipe chooser keep the names of their
+  captions.
 Exits 0 when all holds, 1 with what failed otherwise.
 """
 
@@ -117,6 +118,12 @@ def main():
             failures.append(f"after the press the diameter result is named {diameter.name!r}")
         if size.name != '2 1/2" (DN 65)':
             failures.append(f"after the press the size result is named {size.name!r}")
+        # The lists keep the names of their captions once they hold a value, never a bare value.
+        for caption in ("Giriş Basıncı", "Boru"):
+            if role_named(pyatspi.ROLE_COMBO_BOX, caption) is None:
+                names = []
+                find(app, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX and names.append(n.name) and False)
+                failures.append(f"after the press no list is named {caption!r}: {names!r}")
         return report(failures)
     finally:
         process.terminate()

@@ -2,6 +2,8 @@
 // make them, the pipe checked, the fittings while the length is theirs, and a safe name for its file.
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QtTest>
 
 #include "report/report_contents.h"
@@ -22,6 +24,7 @@ private slots:
     void contentsAreTheWindowsFigures();
     void noReportOfResultsThatAreNotCurrent();
     void theFittingsShowHowTheLengthWasMade();
+    void theDateIsNumericInEveryLocale();
     void theSuggestedNameIsSafe_data();
     void theSuggestedNameIsSafe();
 };
@@ -132,7 +135,7 @@ void ReportContentsTest::theFittingsShowHowTheLengthWasMade() {
     const Calculation::InputTexts texts{QStringLiteral("10"), QString::fromStdString(outcome.Length),
                                         QStringLiteral("7")};
     calculation.FollowInputs(texts);
-    calculation.FittingsWritten(outcome, texts);
+    calculation.FittingsWritten(outcome);
     calculation.Press(texts);
     const std::optional<ReportContents> report = ReportOfCalculation(calculation);
     QVERIFY(report.has_value() && report->Fittings.has_value());
@@ -148,6 +151,14 @@ void ReportContentsTest::theFittingsShowHowTheLengthWasMade() {
     QCOMPARE(fittings.EffectiveLength, QStringLiteral("75,2 m"));
     QCOMPARE(fittings.Pipe, QStringLiteral("2 1/2\" (DN 65)"));
     QCOMPARE(fittings.PipeInnerDiameter, QStringLiteral("68,8 mm"));
+}
+
+void ReportContentsTest::theDateIsNumericInEveryLocale() {
+    const QDateTime madeAt(QDate(2026, 12, 18), QTime(22, 19, 1));
+    for (const QLocale& locale : {QLocale::c(), kTurkish, QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        QCOMPARE(ReportMadeAt(madeAt), QStringLiteral("18.12.2026 22:19"));
+    }
 }
 
 void ReportContentsTest::theSuggestedNameIsSafe_data() {

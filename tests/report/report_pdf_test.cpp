@@ -49,6 +49,7 @@ private slots:
     void aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile_data();
     void aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile();
     void printingPrintsTheSamePage();
+    void aFailedPrintToAFileKeepsTheOldFile();
     void noPrinterGivesAMessage();
 };
 
@@ -73,7 +74,7 @@ ReportContents ReportOfPress(const QString& flow, const QString& length, const Q
                                                              QLocale().decimalPoint().at(0).toLatin1());
         texts[1] = QString::fromStdString(outcome.Length);
         calculation.FollowInputs(texts);
-        calculation.FittingsWritten(outcome, texts);
+        calculation.FittingsWritten(outcome);
     }
     calculation.FollowInputs(texts);
     calculation.Press(texts);
@@ -352,6 +353,40 @@ void ReportPdfTest::printingPrintsTheSamePage() {
     for (const QString& expected : {kProject, QStringLiteral("60.8 mm"), QStringLiteral("5.7 m/s"), QStringLiteral("DIN 2440")}) {
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
+}
+
+void ReportPdfTest::aFailedPrintToAFileKeepsTheOldFile() {
+#ifndef Q_OS_UNIX
+    QSKIP("a full disk is simulated with RLIMIT_FSIZE");
+#else
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("yazdırılan.pdf"));
+    const QByteArray old = "the report that was here";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const ReportContents report = WorkedExample();
+    // Writes beyond 4 KiB fail as on a full disk, for root too.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const OutputOutcome outcome = PrintReport(report, printer);
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, SIG_DFL);
+    QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
+    QVERIFY2(outcome.Message().startsWith(
+                 QStringLiteral("Rapor yazdırılamadı:\n%1\n\n").arg(QDir::toNativeSeparators(path))),
+             qPrintable(outcome.Message()));
+    QCOMPARE(FileContents(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("yazdırılan.pdf")});
+#endif
 }
 
 void ReportPdfTest::noPrinterGivesAMessage() {

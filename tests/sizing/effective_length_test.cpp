@@ -105,6 +105,9 @@ const SolutionCase kSolutions[] = {
     // worked example: 2", then 69.4 m -> 2 1/2", then 75.2 m keeps it
     {"10", "7", "50", {8, 0, 0, 0, 2, 2, 0}, EffectiveLengthResult::Sized,
      "75.2", "25.2", 25.1808, {8, 9, 9}},
+    // the worked example's fittings on 120 m typed by hand after a write
+    {"10", "7", "120", {8, 0, 0, 0, 2, 2, 0}, EffectiveLengthResult::Sized,
+     "145.2", "25.2", 25.1808, {9, 9}},
     // no fittings: the straight length, to one decimal
     {"10", "7", "50", {0, 0, 0, 0, 0, 0, 0}, EffectiveLengthResult::Sized,
      "50.0", "0.0", 0.0, {8, 8}},

@@ -14,7 +14,8 @@ TEST(ReadTypedDiameter, ReadsAsThePressReadsItsInputs) {
         const char* Text;
         float Diameter;
     };
-    const Case cases[] = {{"62,5", 62.5f}, {"62.5", 62.5f}, {" 80 ", 80.0f}, {"1,000e2", 100.0f}, {"1.0001", 1.0001f}};
+    const Case cases[] = {{"62,5", 62.5f},  {"62.5", 62.5f},        {" 80 ", 80.0f},      {"1,000e2", 100.0f},
+                          {"1.0001", 1.0001f}, {"1", 1.0f},  {"10000", 10000.0f}};  // both ends of the range
     for (const Case& c : cases) EXPECT_EQ(ReadTypedDiameter(c.Text), c.Diameter) << c.Text;
 }
 
@@ -33,10 +34,16 @@ TEST(ReadTypedDiameter, RefusesWhatIsNoDiameterNamingTheInnerDiameter) {
         {"1e400", ErrorNumber::FloatingPoint, ErrorKind::TypedNumber, NumberProblem::TooLarge},
         // Beyond the single range a diameter stores as an infinity: too large, as an input would be.
         {"1e39", ErrorNumber::FloatingPoint, ErrorKind::TypedNumber, NumberProblem::TooLarge},
-        {"0", ErrorNumber::InvalidArgument, ErrorKind::NotAboveZero, std::nullopt},
-        {"-5", ErrorNumber::InvalidArgument, ErrorKind::NotAboveZero, std::nullopt},
+        {"0", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
+        {"-5", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
         // Positive, but 0 as a single.
-        {"1e-50", ErrorNumber::InvalidArgument, ErrorKind::NotAboveZero, std::nullopt},
+        {"1e-50", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
+        {"1e-300", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
+        // Positive as a single, and a loss of hundreds of digits: no pipe has such a bore.
+        {"1.4e-45", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
+        {"0,999", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
+        {"10000,01", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
+        {"1e20", ErrorNumber::InvalidArgument, ErrorKind::OutsideRange, std::nullopt},
     };
     for (const Case& c : cases) {
         try {

@@ -53,7 +53,8 @@ void ChosenPipeTextsTest::aFigureNextToItsLimitAgreesWithItsWarning() {
         QLocale::setDefault(locale);
         Calculation calculation;
         calculation.Press({inputs[0], inputs[1], inputs[2]});
-        calculation.CheckPipe(item, typed);
+        calculation.ChoosePipe(item);
+        calculation.TypeDiameter(typed);
         const ChosenPipeTexts& texts = calculation.Pipe().Texts;
         const auto local = [&locale](QString text) {
             return text.replace(QLatin1Char('.'), locale.decimalPoint());

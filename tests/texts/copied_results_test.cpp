@@ -44,6 +44,8 @@ void CopiedResultsTest::captionsLoseAccessKeyAndColon_data() {
     QTest::newRow("access key and colon") << "&Serbest Hava Debisi :" << "Serbest Hava Debisi";
     QTest::newRow("access key inside") << "İç Ç&ap :" << "İç Çap";
     QTest::newRow("no colon") << "Boru İç Çapı (En Az)" << "Boru İç Çapı (En Az)";
+    QTest::newRow("the sign that leads to the result") << "Seçilecek Standard Boru Ölçüsü >="
+                                                        << "Seçilecek Standard Boru Ölçüsü";
 }
 
 void CopiedResultsTest::captionsLoseAccessKeyAndColon() {

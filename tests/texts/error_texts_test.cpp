@@ -81,7 +81,7 @@ void ErrorTextsTest::theCoresOtherErrorsAreWordedForTheirInput() {
     QCOMPARE(description([] { CheckFloatingPoint(std::numeric_limits<double>::infinity(), Input::InletPressure); }),
              QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın."));
     QCOMPARE(description([] { ReadTypedDiameter("-5"); }),
-             QStringLiteral("İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın."));
+             QStringLiteral("İç çap 1 mm ile 10000 mm arasında olmalı: milimetre olarak yazın, örneğin 62,5."));
     QCOMPARE(description([] { throw RuntimeError(ErrorNumber::Unexpected, ErrorKind::Unexpected); }),
              QStringLiteral("Beklenmeyen bir hata oluştu; hesaplama yapılamadı. Program çalışmaya devam ediyor."));
 }

@@ -30,6 +30,8 @@ private slots:
     void keepsWhatWasConfirmedAndVazgecChangesNothing();
     void tabGoesDownTheFormToTheButtons();
     void aCountTakesUpTo999AsTyped();
+    void aCountAboveTheMostIsSaid();
+    void aLengthTypedByHandAfterAWriteIsTheStraightLength();
     void accessKeys_data();
     void accessKeys();
     void returnConfirmsOnlyAWritableLengthAndEscapeCancels_data();
@@ -230,6 +232,45 @@ void FittingsDialogTest::aCountTakesUpTo999AsTyped() {
         QCOMPARE(count->value(), 999);
     }
     QCOMPARE(open.dialog.Outcome().Counts, (FittingCounts{999, 999, 999, 999, 999, 999, 999}));
+}
+
+void FittingsDialogTest::aCountAboveTheMostIsSaid() {
+    OpenDialog open(QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("50"));
+    QVERIFY(open.Show());
+    QSpinBox* count = open.Count(4);
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("1000"));
+    QCOMPARE(count->value(), 1000);  // as typed, not cut to 100
+    QCOMPARE(open.Line()->text(), QStringLiteral("T Parça, Branşman: en çok 999 adet yazılabilir."));
+    QVERIFY(!open.Write()->isEnabled());
+    QTest::keyClick(count, Qt::Key_Backspace);
+    QCOMPARE(count->value(), 100);
+    QVERIFY(open.Write()->isEnabled());
+}
+
+void FittingsDialogTest::aLengthTypedByHandAfterAWriteIsTheStraightLength() {
+    OpenDialog open(QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("50"));
+    open.SetCounts(kWorkedExample);
+    open.dialog.done(QDialog::Accepted);  // writes 75,2 m (in the C locale "75.2")
+    QCOMPARE(open.dialog.EffectiveLengthText(), QStringLiteral("75.2"));
+    const auto note = [&open] {
+        return open.dialog.findChild<QLabel*>(QStringLiteral("StraightLengthNote"))->text();
+    };
+    // The length written, opened again: the straight length and the counts of before.
+    open.dialog.Prepare(QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("75.2"));
+    QCOMPARE(open.Straight()->text(), QStringLiteral("50"));
+    QCOMPARE(note(), QString());
+    // The same length typed another way is no other length.
+    open.dialog.Prepare(QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("75,20"));
+    QCOMPARE(open.Straight()->text(), QStringLiteral("50"));
+    // Another length typed by hand: the straight length now, the counts kept, and said.
+    open.dialog.Prepare(QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("120"));
+    QCOMPARE(open.Straight()->text(), QStringLiteral("120"));
+    QCOMPARE(open.Count(0)->value(), 8);
+    QCOMPARE(note(), QStringLiteral("Düz boru uzunluğu, uzunluk alanına elle yazılan 120 m'den alındı."));
+    // Figures from tests/tools/reference_fittings.py: 120 m and the worked example's fittings, 2 1/2".
+    QCOMPARE(open.dialog.EffectiveLengthText(), QStringLiteral("145.2"));
 }
 
 void FittingsDialogTest::accessKeys_data() {

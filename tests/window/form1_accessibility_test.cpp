@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QtTest>
+#include <tuple>
 
 #include "recorded_form.h"
 
@@ -17,6 +18,7 @@ class Form1AccessibilityTest : public QObject {
 private slots:
     void inputsAreNamedByTheirCaptions();
     void resultsAreNamedByWhatTheyShow();
+    void theListsKeepTheirNamesWhenTheyHoldAValue();
     void aPressTellsTheFocusedButtonTheResults();
     void theAnnouncementOfAPressIncludesTheWarning();
     void theWarningIconIsNamedOnlyWhileItShows();
@@ -55,6 +57,24 @@ void Form1AccessibilityTest::resultsAreNamedByWhatTheyShow() {
     QCOMPARE(NameOf(window.Label("Label10")), QStringLiteral("60.8"));
     QCOMPARE(NameOf(window.Label("Label7")), QStringLiteral("2 1/2\" (DN 65)"));
     QCOMPARE(QAccessible::queryAccessibleInterface(window.Label("Label7"))->role(), QAccessible::StaticText);
+}
+
+void Form1AccessibilityTest::theListsKeepTheirNamesWhenTheyHoldAValue() {
+    RecordedForm window;
+    window.form.show();
+    window.Enter(QStringLiteral("25"), QStringLiteral("180"), QStringLiteral("7"));
+    window.Press();
+    // Named by their captions, the value being their value: never a bare "7" or '4" (DN 100)'.
+    for (const auto& [name, caption, value] : {std::tuple{"Combo2", "Giriş Basıncı", "7"},
+                                               std::tuple{"PipeChooser", "Boru", "4\" (DN 100)"}}) {
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(window.form.findChild<QWidget*>(QLatin1String(name)));
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        const QString named = list->text(QAccessible::Name);
+        QVERIFY2(named.startsWith(QString::fromUtf8(caption)), qPrintable(named));  // as the fields are named
+        QCOMPARE(list->text(QAccessible::Value), QString::fromUtf8(value));
+        QVERIFY(list->childCount() >= 1);  // the list of items, as Qt gives it
+    }
 }
 
 void Form1AccessibilityTest::aPressTellsTheFocusedButtonTheResults() {

@@ -265,16 +265,28 @@ void Form1FittingsAndReportTest::theReportHoldsTheFittingsWhileTheLengthIsTheirs
     QCOMPARE(fittings.EffectiveLength, QStringLiteral("75,2 m"));
     QCOMPARE(fittings.Pipe, QStringLiteral("2 1/2\" (DN 65)"));
     QCOMPARE(fittings.PipeInnerDiameter, QStringLiteral("68,8 mm"));
-    // A length typed over it, or a flow the fittings were not reckoned with, is no longer theirs.
+    QCOMPARE(fittings.Note, QString());
+    QCOMPARE(window.Label("InputsChangedNote")->text(), QString());
+    // A length typed over it is no longer theirs; typed back, it is.
     window.Text("Text2")->setText(QStringLiteral("80"));
     window.Press();
     QVERIFY(!ReportOf(window).Fittings);
-    window.Text("Text2")->setText(QStringLiteral("75,2"));
+    window.Text("Text2")->setText(QStringLiteral("75.2"));
     window.Press();
     QVERIFY(ReportOf(window).Fittings);
-    window.Text("Text1")->setText(QStringLiteral("12"));
+    // A flow that takes another size: the length is still theirs, for the size it was worked out for, and
+    // both the window and the report say to work it out again.
+    window.Text("Text1")->setText(QStringLiteral("20"));
     window.Press();
-    QVERIFY(!ReportOf(window).Fittings);
+    QCOMPARE(window.Size(), QStringLiteral("3\" (DN 80)"));
+    const QString note = QStringLiteral(
+        "Efektif uzunluk 2 1/2\" (DN 65) için hesaplandı;\n3\" (DN 80) için Bağlantı Parçaları… ile yeniden hesaplayın.");
+    QCOMPARE(window.Label("InputsChangedNote")->text(), note);
+    const ReportContents again = ReportOf(window);
+    QVERIFY(again.Fittings);
+    QCOMPARE(again.Fittings->Pipe, QStringLiteral("2 1/2\" (DN 65)"));
+    QCOMPARE(again.Fittings->PipeInnerDiameter, QStringLiteral("68,8 mm"));
+    QCOMPARE(again.Fittings->Note, note);
 }
 
 void Form1FittingsAndReportTest::accessKeysReachTheAdditions_data() {

@@ -283,7 +283,7 @@ void Form1KeyboardTest::copyAllPutsInputsAndResultsOnTheClipboard_data() {
         "Efektif Boru Uzunluğu\t100\tm\n"
         "Giriş Basıncı\t7\tbar (efektif)\n"
         "Boru İç Çapı (En Az)\t60,8\tmm\n"
-        "Seçilecek Standard Boru Ölçüsü >=\t2 1/2\" (DN 65)\t\n"
+        "Seçilecek Standard Boru Ölçüsü\t2 1/2\" (DN 65)\t\n"
         "Boru\t2 1/2\" (DN 65)\t\n"
         "İç Çap\t68,8\tmm\n"
         "Basınç Kaybı\t0,054\tbar\n"
@@ -294,11 +294,12 @@ void Form1KeyboardTest::copyAllPutsInputsAndResultsOnTheClipboard_data() {
     QTest::newRow("the context menu of a result") << "100" << "" << "menu of PressureLossValue" << current;
     QTest::newRow("out of date, with a warning")
         << "5" << "50" << "Text2"
+        // The inputs the results came from, never the length typed since.
         << QStringLiteral("Serbest Hava Debisi\t10\tm3/dk\n"
-                          "Efektif Boru Uzunluğu\t50\tm\n"
+                          "Efektif Boru Uzunluğu\t5\tm\n"
                           "Giriş Basıncı\t7\tbar (efektif)\n"
                           "Boru İç Çapı (En Az)\t33,4\tmm\n"
-                          "Seçilecek Standard Boru Ölçüsü >=\t1 1/4\" (DN 32)\t\n"
+                          "Seçilecek Standard Boru Ölçüsü\t1 1/4\" (DN 32)\t\n"
                           "Boru\t1 1/4\" (DN 32)\t\n"
                           "İç Çap\t35,9\tmm\n"
                           "Basınç Kaybı\t0,070\tbar\n"

@@ -87,15 +87,21 @@ void Form1OutOfDateTest::nothingIsMarkedBeforeTheFirstPress() {
 void Form1OutOfDateTest::anEditMarksTheResultsAndTypingItBackClearsThem_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("edited");
-    QTest::newRow("flow") << "Text1" << "20";
-    QTest::newRow("length") << "Text2" << "1000";
-    QTest::newRow("pressure") << "Combo2" << "7,5";
-    QTest::newRow("only a blank added") << "Text1" << "10 ";
+    QTest::addColumn<bool>("changed");  // another value than the one the results came from
+    QTest::newRow("flow") << "Text1" << "20" << true;
+    QTest::newRow("length") << "Text2" << "1000" << true;
+    QTest::newRow("pressure") << "Combo2" << "7,5" << true;
+    QTest::newRow("no number") << "Text2" << "yuz" << true;
+    // The same value typed another way is no change.
+    QTest::newRow("only a blank added") << "Text1" << "10 " << false;
+    QTest::newRow("with decimals") << "Text2" << "100,0" << false;
+    QTest::newRow("with an exponent") << "Combo2" << "0.7e1" << false;
 }
 
 void Form1OutOfDateTest::anEditMarksTheResultsAndTypingItBackClearsThem() {
     QFETCH(QString, input);
     QFETCH(QString, edited);
+    QFETCH(bool, changed);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     RecordedForm window;
     window.form.show();
@@ -113,7 +119,11 @@ void Form1OutOfDateTest::anEditMarksTheResultsAndTypingItBackClearsThem() {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, edited);
-    VerifyOutOfDate(window);
+    if (changed) {
+        VerifyOutOfDate(window);
+    } else {
+        VerifyCurrent(window);
+    }
     QCOMPARE(Shown(window), results);  // marked, not changed
     edit->selectAll();
     QTest::keyClicks(edit, typed);

@@ -30,9 +30,10 @@ private slots:
     void chooseThisPipePicksTheSizeTheVelocityAsksFor();
     void aTypedDiameterShowsItsFiguresAsItIsTyped_data();
     void aTypedDiameterShowsItsFiguresAsItIsTyped();
-    void aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed_data();
-    void aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed();
-    void leavingTheFieldConfirmsItOnce();
+    void aTypedTextThatIsNoDiameterIsSaidAtOnce_data();
+    void aTypedTextThatIsNoDiameterIsSaidAtOnce();
+    void whatIsWrongFollowsTheTyping();
+    void aPipeTheUserChoseStaysChosenAcrossPresses();
     void choosingIsNoInputChangeButStaleResultsStayMarked();
     void copyAllCopiesThePipeShown();
     void aScreenReaderHearsTheFiguresOfThePipe();
@@ -115,8 +116,7 @@ void Form1PipeChooserTest::aPressShowsTheSizeItChose() {
     QFETCH(int, item);
     RecordedForm window;
     Press(window, {"1", "100", "7"});
-    Chooser(window)->setCurrentIndex(0);  // the user looked at another pipe in between
-    Press(window, inputs);
+    Press(window, inputs);  // the chooser follows the presses while the user picks no other pipe
     QCOMPARE(Chooser(window)->currentIndex(), item);
     QCOMPARE(Chooser(window)->currentText(), item < 0 ? QString() : window.Size());
     QVERIFY(!DiameterField(window)->isEnabled());
@@ -189,7 +189,9 @@ void Form1PipeChooserTest::aPipeTooNarrowForTheLossShowsInTheWarningColour() {
     Chooser(window)->setCurrentIndex(10);
     QCOMPARE(colour("PressureLossValue"), text);
     QVERIFY(window.Label("ChosenPipeIcon")->pixmap().isNull());
-    // Too fast but wide enough: the velocity's warning, and the loss in the ordinary colour.
+    // Too fast but wide enough: the velocity's warning, and the loss in the ordinary colour. (The chosen
+    // size picked again, the chooser follows the press.)
+    Chooser(window)->setCurrentIndex(9);
     Press(window, {"10", "5", "7"});
     QCOMPARE(colour("ChosenPipeNote"), warning);
     QCOMPARE(colour("PressureLossValue"), text);
@@ -260,79 +262,99 @@ void Form1PipeChooserTest::aTypedDiameterShowsItsFiguresAsItIsTyped() {
     QCOMPARE(window.ChosenPipe(), shown);
 }
 
-void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed_data() {
+void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsSaidAtOnce_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("first");  // the message's first paragraph
+    QTest::addColumn<QString>("wrong");  // the warning line's second line: what is wrong, as the message says it
     for (const QLocale& locale : {QLocale::c(), kTurkish}) {
         const char* in = locale == kTurkish ? ", Turkish" : ", C";
+        const QString range =
+            QStringLiteral("İç çap 1 mm ile 10000 mm arasında olmalı: milimetre olarak yazın, örneğin ") +
+            InLocale(QStringLiteral("62,5."), locale);
         QTest::newRow(qPrintable(QStringLiteral("not a number") + in))
-            << locale << "abc" << 3 << "İç Çap: “abc”";
-        QTest::newRow(qPrintable(QStringLiteral("zero") + in)) << locale << "0" << 1 << "İç Çap: “0”";
+            << locale << "abc" << "Bu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.";
+        QTest::newRow(qPrintable(QStringLiteral("zero") + in)) << locale << "0" << range;
+        QTest::newRow(qPrintable(QStringLiteral("negative") + in)) << locale << "-5" << range;
+        // Positive, but no pipe: thinner than a millimetre, or 0 as a single.
+        QTest::newRow(qPrintable(QStringLiteral("below a millimetre") + in)) << locale << "0.5" << range;
+        QTest::newRow(qPrintable(QStringLiteral("0 as a single") + in)) << locale << "1e-46" << range;
         // Beyond the single range: too large, as for the inputs, never empty figures without a word.
-        QTest::newRow(qPrintable(QStringLiteral("too large") + in)) << locale << "1e39" << 2 << "İç Çap: “1e39”";
-        QTest::newRow(qPrintable(QStringLiteral("negative") + in)) << locale << "-5" << 1 << "İç Çap: “-5”";
+        QTest::newRow(qPrintable(QStringLiteral("too large") + in))
+            << locale << "1e39"
+            << InLocale(QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın."),
+                        locale);
         QTest::newRow(qPrintable(QStringLiteral("a thousand or one") + in))
-            << locale << "1.000" << 3
-            << "İç Çap: “1.000”";
+            << locale << "1.000" << "Bin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1.";
     }
 }
 
-void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsRefusedWhenConfirmed() {
+void Form1PipeChooserTest::aTypedTextThatIsNoDiameterIsSaidAtOnce() {
     QFETCH(QLocale, locale);
     QFETCH(QString, typed);
-    QFETCH(int, number);
-    QFETCH(QString, first);
+    QFETCH(QString, wrong);
     QLocale::setDefault(locale);
     RecordedForm window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
     QLineEdit* field = TypeADiameterAfterAPress(window);
     QTest::keyClicks(field, typed);
-    QVERIFY(window.errors.empty());  // not at each key
-    QCOMPARE(window.ChosenPipe(), (QStringList{"", "", "", "", ""}));
+    // In the group's warning line, as the message of the field says it, with the warning icon and colour;
+    // no figures, and no message box, neither now nor on Return or on leaving the field.
+    const QString said = QStringLiteral("İç Çap: “%1”\n%2").arg(typed, wrong);
+    QCOMPARE(window.ChosenPipe(), (QStringList{"", "", "", "", said}));
+    QVERIFY(!window.Label("ChosenPipeIcon")->pixmap().isNull());
+    QCOMPARE(window.Label("ChosenPipeNote")->palette().color(QPalette::WindowText),
+             WarningColour(window.form.palette()));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(window.errors.size(), std::size_t{1});
-    const ShownError& error = window.errors.front();
-    QCOMPARE(error.Number, number);
-    const QStringList paragraphs = error.Text.split(QStringLiteral("\n\n"));
-    QCOMPARE(paragraphs.front(), first);
-    QCOMPARE(paragraphs.back(), QStringLiteral("Hata numarası: %1").arg(number));
-    if (number == 1) {
-        QCOMPARE(paragraphs[1],
-                 QStringLiteral("İç çap 0'dan büyük olmalı: milimetre olarak pozitif bir sayı yazın."));
-    }
-    QCOMPARE(FocusedInput(), field);
-    QCOMPARE(field->selectedText(), typed);
+    window.Text("Text1")->setFocus();
+    QVERIFY(window.errors.empty());
     QCOMPARE(window.Size(), QStringLiteral("2 1/2\" (DN 65)"));  // the results stay
 }
 
-void Form1PipeChooserTest::leavingTheFieldConfirmsItOnce() {
+void Form1PipeChooserTest::whatIsWrongFollowsTheTyping() {
+    RecordedForm window;
+    QLineEdit* field = TypeADiameterAfterAPress(window);
+    const auto note = [&window] { return window.Label("ChosenPipeNote")->text(); };
+    field->setText(QStringLiteral("abc"));
+    QVERIFY(note().startsWith(QStringLiteral("İç Çap: “abc”\n")));
+    // Edited and typed back, it is said again; mended, the figures show.
+    field->setText(QStringLiteral("ab"));
+    QVERIFY(note().startsWith(QStringLiteral("İç Çap: “ab”\n")));
+    field->setText(QStringLiteral("abc"));
+    QVERIFY(note().startsWith(QStringLiteral("İç Çap: “abc”\n")));
+    field->setText(QStringLiteral("80"));
+    QCOMPARE(window.ChosenPipe(), (QStringList{"80.0 mm", "0.025 bar", "6.97 bar", "4.2 m/s", ""}));
+    // A field left empty is nothing to tell.
+    field->clear();
+    QCOMPARE(window.ChosenPipe(), (QStringList{"", "", "", "", ""}));
+    QVERIFY(window.errors.empty());
+}
+
+void Form1PipeChooserTest::aPipeTheUserChoseStaysChosenAcrossPresses() {
+    QLocale::setDefault(kTurkish);
     RecordedForm window;
     window.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&window.form));
-    QLineEdit* field = TypeADiameterAfterAPress(window);
-    QTest::keyClicks(field, QStringLiteral("abc"));
-    window.Text("Text1")->setFocus();  // leaving the field
-    QCOMPARE(window.errors.size(), std::size_t{1});
-    // Told once: Return on the same text again says nothing new; a changed text is looked at anew.
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(window.errors.size(), std::size_t{1});
-    // Edited and typed back, it is looked at anew.
-    field->setText(QStringLiteral("ab"));
-    field->setText(QStringLiteral("abc"));
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(window.errors.size(), std::size_t{2});
-    field->setText(QStringLiteral("0"));
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(window.errors.size(), std::size_t{3});
-    // A diameter, and a field left empty, are nothing to tell.
-    field->setText(QStringLiteral("80"));
-    QTest::keyClick(field, Qt::Key_Return);
-    field->clear();
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(window.errors.size(), std::size_t{3});
+    Press(window, {"10", "100", "7"});
+    // Picking the typed diameter takes the user to its field.
+    Chooser(window)->setFocus();
+    QTest::keyClick(Chooser(window), Qt::Key_End);
+    QCOMPARE(Chooser(window)->currentIndex(), kOwnDiameter);
+    QCOMPARE(FocusedInput(), DiameterField(window));
+    // An existing 2" line, checked at two flows: it stays chosen, its figures follow the inputs.
+    QTest::keyClicks(DiameterField(window), QStringLiteral("53"));
+    Press(window, {"5", "100", "7"});
+    QCOMPARE(Chooser(window)->currentIndex(), kOwnDiameter);
+    QCOMPARE(DiameterField(window)->text(), QStringLiteral("53"));
+    const QStringList atFive = window.ChosenPipe();
+    QCOMPARE(atFive.at(0), QStringLiteral("53,0 mm"));
+    Press(window, {"10", "100", "7"});
+    QCOMPARE(Chooser(window)->currentIndex(), kOwnDiameter);
+    QVERIFY(window.ChosenPipe() != atFive);
+    // "Bu Boruyu Seç" changes it, as the user does.
+    QVERIFY(!ChooseThisPipe(window)->isHidden());
+    ChooseThisPipe(window)->click();
+    QCOMPARE(Chooser(window)->currentIndex(), 9);
 }
 
 void Form1PipeChooserTest::choosingIsNoInputChangeButStaleResultsStayMarked() {
@@ -367,7 +389,7 @@ void Form1PipeChooserTest::copyAllCopiesThePipeShown() {
         ->trigger();
     const QString copied = QApplication::clipboard()->text();
     const QString expected = QStringLiteral(
-                                 "Seçilecek Standard Boru Ölçüsü >=\t2 1/2\" (DN 65)\t\n"
+                                 "Seçilecek Standard Boru Ölçüsü\t2 1/2\" (DN 65)\t\n"
                                  "Boru\t2\" (DN 50)\t\n"
                                  "İç Çap\t53,0\tmm\n"
                                  "Basınç Kaybı\t0,199\tbar\n"
@@ -375,7 +397,7 @@ void Form1PipeChooserTest::copyAllCopiesThePipeShown() {
                                  "Hava Hızı\t9,6\tm/s\n") +
                              kLossTooHigh + '\n' + kTooFastFor65 + '\n';
     QVERIFY2(copied.endsWith(expected), qPrintable(copied));
-    // A typed diameter: the chooser's text and the figures of that diameter.
+    // A typed diameter: named by its diameter, with its unit, and the figures of that diameter.
     Chooser(window)->setCurrentIndex(kOwnDiameter);
     DiameterField(window)->setText(QStringLiteral("200"));
     window.form.findChild<ResultLabel*>(QStringLiteral("Label7"))
@@ -383,7 +405,7 @@ void Form1PipeChooserTest::copyAllCopiesThePipeShown() {
         ->actions()
         .last()
         ->trigger();
-    QVERIFY2(QApplication::clipboard()->text().endsWith(QStringLiteral("Boru\tBaşka iç çap (mm)\t\n"
+    QVERIFY2(QApplication::clipboard()->text().endsWith(QStringLiteral("Boru\t200,0\tmm\n"
                                                                        "İç Çap\t200,0\tmm\n"
                                                                        "Basınç Kaybı\t0,000\tbar\n"
                                                                        "Çıkış Basıncı\t7,00\tbar\n"

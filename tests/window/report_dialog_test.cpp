@@ -2,7 +2,12 @@
 // user says (starting in the documents folder, then in the last folder), says when a save fails, prints
 // through the print dialog, and its buttons stand and answer as the platform's do.
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +30,11 @@ class ReportDialogTest : public QObject {
 
 private slots:
     void theTextsGoOnThePageWithoutBlanksAround();
+    void pastedTextsStayOneLineOfPlainText();
     void cancellingTheSaveDialogWritesNothing();
     void theSaveDialogStartsInDocumentsThenInTheLastFolder();
+    void aNameTypedWithoutPdfGetsIt();
+    void aNameWithDoubleQuotesIsRefusedNeverSavedUnderAnother();
     void aFailedSaveIsShownAndItsFolderNotSuggestedAgain();
     void printingGoesThroughThePrintDialog();
     void noPrinterIsShown();
@@ -68,6 +76,18 @@ public:
 
 }  // namespace
 
+void ReportDialogTest::pastedTextsStayOneLineOfPlainText() {
+    RecordedDialog report;
+    report.Text("ProjectText")->setText(QStringLiteral("x") + QString(198, QChar(0x2029)) + QStringLiteral("y"));
+    report.Text("LineSectionText")->setText(QStringLiteral("a\uFDD0b\uFDD1c\uFFFCd"));
+    report.Text("PreparedByText")->setText(QString(199, QLatin1Char('x')) + QStringLiteral("😀"));
+    const ReportContents contents = report.dialog.Contents();
+    QCOMPARE(contents.Project, QStringLiteral("x") + QString(198, QLatin1Char(' ')) + QStringLiteral("y"));
+    QCOMPARE(contents.LineSection, QStringLiteral("a b c d"));
+    // The field takes 200 units at most, and never half of the emoji at its end.
+    QCOMPARE(report.Text("PreparedByText")->text(), QString(199, QLatin1Char('x')));
+}
+
 void ReportDialogTest::theTextsGoOnThePageWithoutBlanksAround() {
     RecordedDialog report;
     report.Text("ProjectText")->setText(QStringLiteral("  Kompresör Odası \u00a0"));
@@ -90,8 +110,16 @@ void ReportDialogTest::cancellingTheSaveDialogWritesNothing() {
 }
 
 void ReportDialogTest::theSaveDialogStartsInDocumentsThenInTheLastFolder() {
+    // A home of the test's own: first without a documents folder, then with one.
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([&realHome] { qputenv("HOME", realHome); });
     RecordedDialog report;
     report.Text("ProjectText")->setText(QStringLiteral("Çağlayan/Ilıca"));
+    // No documents folder: the home folder, never the folder the program was started from.
+    QCOMPARE(QFileInfo(report.dialog.SuggestedPath()).absolutePath(), QFileInfo(home.path()).absoluteFilePath());
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QString first = report.dialog.SuggestedPath();
@@ -106,8 +134,79 @@ void ReportDialogTest::theSaveDialogStartsInDocumentsThenInTheLastFolder() {
     QCOMPARE(report.errors, QStringList());
     QVERIFY(QFile::exists(path));
     QCOMPARE(QFileInfo(report.dialog.SuggestedPath()).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
-    // The texts stay for the next report.
+    // The dialog says where the file went; the texts stay for the next report.
+    QCOMPARE(report.dialog.findChild<QLabel*>(QStringLiteral("SavedNote"))->text(),
+             QStringLiteral("Rapor kaydedildi: %1").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(report.Text("ProjectText")->text(), QStringLiteral("Çağlayan/Ilıca"));
+}
+
+void ReportDialogTest::aNameTypedWithoutPdfGetsIt() {
+    QTemporaryDir folder;
+    RecordedDialog report;
+    int asked = 0;
+    bool overwrite = false;
+    report.dialog.SetOverwriteConfirmer([&](QWidget&, const QString&) {
+        ++asked;
+        return overwrite;
+    });
+    report.SaveAs(QDir(folder.path()).filePath(QStringLiteral("rapor")));
+    QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("rapor.pdf"))));
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("rapor"))));
+    QCOMPARE(asked, 0);
+    // Its PDF already there was not what the save dialog asked about: asked here, and kept when declined.
+    const QString old = QDir(folder.path()).filePath(QStringLiteral("eski.pdf"));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the report that was here");
+    file.close();
+    report.SaveAs(QDir(folder.path()).filePath(QStringLiteral("eski")));
+    QCOMPARE(asked, 1);
+    QCOMPARE(QFileInfo(old).size(), qint64(24));
+    overwrite = true;
+    report.SaveAs(QDir(folder.path()).filePath(QStringLiteral("eski")));
+    QVERIFY(QFileInfo(old).size() > 24);
+    QCOMPARE(report.errors, QStringList());
+}
+
+void ReportDialogTest::aNameWithDoubleQuotesIsRefusedNeverSavedUnderAnother() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has a save dialog of its own, which takes no name with a double quote");
+#endif
+    QTemporaryDir folder;
+    QString result = QStringLiteral("(not asked)");
+    QStringList refusals;
+    int step = 0;
+    // Qt's own file dialog, as on a desktop without a dialog of its own: the name typed, then accepted.
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refusals << box->text();
+            box->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) return;
+        if (step == 0) {
+            name->setText(QStringLiteral("a \"b\" c.pdf"));
+        } else if (step == 1) {
+            name->setText(QStringLiteral("rapor \"son\".pdf"));
+        } else {
+            dialog->reject();
+            return;
+        }
+        ++step;
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    driver.start();
+    QWidget parent;
+    result = ReportDialog::AskSaveFileNameWithQtDialog(parent, QDir(folder.path()).filePath(QStringLiteral("rapor.pdf")));
+    QCOMPARE(result, QString());  // never "b" or "son"
+    QCOMPARE(refusals.size(), 2);
+    QCOMPARE(refusals.front(), QStringLiteral("Dosya adında çift tırnak (\") olamaz: başka bir ad yazın."));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 void ReportDialogTest::aFailedSaveIsShownAndItsFolderNotSuggestedAgain() {
@@ -130,6 +229,8 @@ void ReportDialogTest::printingGoesThroughThePrintDialog() {
     report.dialog.SetPrintDialogRunner([&](QWidget& parent, QPrinter& printer) {
         ++asked;
         if (&parent != &report.dialog) return false;  // over the report's dialog
+        // A print to a file is offered under the name a save suggests.
+        if (printer.docName() != report.dialog.SuggestedName()) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         return true;
