@@ -371,15 +371,9 @@ void ReportPdfTest::aFailedPrintToAFileKeepsTheOldFile() {
     printer.setOutputFileName(path);
     const ReportContents report = WorkedExample();
     // Writes beyond 4 KiB fail as on a full disk, for root too.
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
+    std::optional<FileSizeLimit> full(4096);
     const OutputOutcome outcome = PrintReport(report, printer);
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
+    full.reset();
     QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     QVERIFY2(outcome.Message().startsWith(
                  QStringLiteral("Rapor yazdırılamadı:\n%1\n\n").arg(QDir::toNativeSeparators(path))),
