@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -265,6 +266,8 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile_data() {
     QTest::newRow("folder that is a file") << "file" << ENOTDIR;
     // Writes beyond 4 KiB fail as on a full disk (EFBIG instead of ENOSPC), for root too.
     QTest::newRow("full disk") << "full" << EFBIG;
+    // Its last byte does not fit: the last write fails, which QSaveFile alone does not tell.
+    QTest::newRow("a disk that fills with the last byte") << "full at the end" << EFBIG;
     QTest::newRow("folder without write rights") << "read-only" << EACCES;
 #else
     QTest::newRow("missing folder") << "missing" << 0;
@@ -296,6 +299,13 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
 #ifdef Q_OS_UNIX
     std::optional<FileSizeLimit> full;
     if (place == QStringLiteral("full")) full.emplace(4096);
+    if (place == QStringLiteral("full at the end")) {
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(WriteReportPdf(report, whole).Succeeded());
+        const qint64 size = QFileInfo(whole).size();
+        QVERIFY(QFile::remove(whole));
+        full.emplace(static_cast<rlim_t>(size - 1));
+    }
     if (place == QStringLiteral("read-only")) {
         if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
         QFile::setPermissions(dir.filePath(QStringLiteral("reports")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -317,7 +327,7 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
     } else {
         QVERIFY2(!reason.trimmed().isEmpty(), "the platform says why");
     }
-    if (place == QStringLiteral("full") || place == QStringLiteral("read-only")) {
+    if (place.startsWith(QStringLiteral("full")) || place == QStringLiteral("read-only")) {
         QCOMPARE(FileContents(path), old);
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(dir.filePath(QStringLiteral("reports"))).entryList(QDir::Files | QDir::Hidden),
