@@ -24,27 +24,56 @@ bool IsOneOf(QStringView name, const std::array<const char*, N>& names) {
     return std::any_of(names.begin(), names.end(), [name](const char* option) { return name == QLatin1StringView(option); });
 }
 
-// The argument as it can stand in one line: a control character (a line break inside a quoted argument)
-// would break the line or hide what follows it.
-QString OnOneLine(QString argument) {
-    for (QChar& c : argument) {
-        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
-    }
-    return argument;
+CommandLine Refused(const QString& what, const QString& argument) {
+    return {CommandLineRequest::Refuse,
+            QStringLiteral("tesmiran: %1 “%2”; kullanım için: tesmiran --help").arg(what, OnOneLine(argument)), {}, {}};
 }
 
-CommandLine Refused(const QString& what, const QString& argument) {
-    return {CommandLineRequest::Refuse, QStringLiteral("tesmiran: %1 “%2”; kullanım için: tesmiran --help")
-                                            .arg(what, OnOneLine(argument))};
+bool IsProjectFile(const QString& path) { return path.endsWith(QLatin1StringView(".tesmiran"), Qt::CaseInsensitive); }
+
+// The request of --csv or --pdf (`option`) from the files given with it.
+CommandLine Export(const QString& option, const QStringList& files) {
+    const bool csv = option == QLatin1StringView("--csv");
+    const qsizetype most = 2;
+    const qsizetype least = csv ? 1 : 2;
+    if (files.size() > most) return Refused(QStringLiteral("beklenmeyen argüman"), files[most]);
+    if (files.size() < least) return Refused(QStringLiteral("dosyası eksik seçenek"), option);
+    if (files[0] == QLatin1StringView("-")) return Refused(QStringLiteral("proje dosyası olamayacak argüman"), files[0]);
+    QString output = files.value(1);
+    if (IsProjectFile(output)) return Refused(QStringLiteral("proje dosyasının üzerine yazılmaz"), output);
+    if (output == QLatin1StringView("-")) {
+        if (!csv) return Refused(QStringLiteral("PDF için geçersiz çıktı"), output);
+        output.clear();
+    }
+    return {csv ? CommandLineRequest::ExportCsv : CommandLineRequest::ExportPdf, {}, files[0], output};
 }
 
 }  // namespace
 
+QString OnOneLine(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 CommandLine ReadCommandLine(const QStringList& arguments) {
     bool help = false;
     bool version = false;
+    QString exportOption;  // --csv or --pdf, when given
+    QStringList files;
+    bool onlyFiles = false;  // after "--"
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        if (argument.isEmpty()) return Refused(QStringLiteral("boş argüman"), argument);
+        if (onlyFiles || argument == QLatin1StringView("-") || !argument.startsWith(QLatin1Char('-'))) {
+            files << argument;
+            continue;
+        }
+        if (argument == QLatin1StringView("--")) {
+            onlyFiles = true;
+            continue;
+        }
         if (argument == QLatin1StringView("-h") || argument == QLatin1StringView("--help") ||
             argument == QLatin1StringView("-?")) {
             help = true;
@@ -54,8 +83,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             version = true;
             continue;
         }
-        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-'))) {
-            return Refused(QStringLiteral("beklenmeyen argüman"), argument);
+        if (argument == QLatin1StringView("--csv") || argument == QLatin1StringView("--pdf")) {
+            if (!exportOption.isEmpty()) return Refused(QStringLiteral("birlikte verilemeyen seçenek"), argument);
+            exportOption = argument;
+            continue;
         }
         const QStringView name = QStringView(argument).mid(argument.startsWith(QLatin1StringView("--")) ? 2 : 1);
         const qsizetype equals = name.indexOf(QLatin1Char('='));
@@ -68,24 +99,48 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         }
         return Refused(QStringLiteral("bilinmeyen seçenek"), argument);
     }
-    if (help) return {CommandLineRequest::ShowHelp, {}};
-    if (version) return {CommandLineRequest::ShowVersion, {}};
-    return {};
+    CommandLine request;
+    if (!exportOption.isEmpty()) {
+        request = Export(exportOption, files);
+    } else if (files.size() > 1) {
+        return Refused(QStringLiteral("beklenmeyen argüman"), files[1]);
+    } else if (files.size() == 1) {
+        if (files[0] == QLatin1StringView("-")) return Refused(QStringLiteral("proje dosyası olamayacak argüman"), files[0]);
+        request = {CommandLineRequest::OpenProject, {}, files[0], {}};
+    }
+    if (request.Request == CommandLineRequest::Refuse) return request;
+    if (help) return {CommandLineRequest::ShowHelp, {}, {}, {}};
+    if (version) return {CommandLineRequest::ShowVersion, {}, {}, {}};
+    return request;
 }
 
 QString UsageText() {
     return QStringLiteral(
         "Kullanım: tesmiran [seçenek]\n"
+        "          tesmiran PROJE.tesmiran\n"
+        "          tesmiran --csv PROJE.tesmiran [TABLO.csv]\n"
+        "          tesmiran --pdf PROJE.tesmiran RAPOR.pdf\n"
         "\n"
         "Basınçlı hava hattında basınç kaybını 0,1 bar ile sınırlayan en küçük boru iç çapını ve\n"
         "seçilecek standart boru ölçüsünü hesaplar. Serbest hava debisi, efektif boru uzunluğu ve\n"
-        "giriş basıncı pencerede girilir; \"Hesapla\" düğmesi sonucu gösterir.\n"
+        "giriş basıncı pencerede girilir; \"Hesapla\" düğmesi sonucu gösterir. Bir proje dosyası\n"
+        "verilirse program onu proje penceresinde açar.\n"
         "\n"
         "Seçenekler:\n"
         "  -h, --help       Bu yardımı gösterir.\n"
         "  -v, --version    Programın sürümünü gösterir.\n"
+        "  --csv PROJE [TABLO]\n"
+        "                   Projenin sonuç tablosunu CSV olarak TABLO dosyasına yazar; TABLO\n"
+        "                   verilmezse ya da \"-\" ise standart çıktıya. Pencere açmaz, grafik ekran\n"
+        "                   gerekmez. Ondalık ayırıcısı virgül olan bir dilde (Türkçe) alanlar \";\"\n"
+        "                   ile ayrılır ve sayılarda virgül vardır, başka dillerde \",\" ve nokta.\n"
+        "  --pdf PROJE RAPOR\n"
+        "                   Projenin raporunu PDF olarak RAPOR dosyasına yazar.\n"
+        "  --               Bundan sonraki her argüman bir dosyadır.\n"
         "\n"
-        "Qt'nin kendi seçenekleri de geçerlidir, örneğin -platform offscreen ya da -style fusion.\n");
+        "Qt'nin kendi seçenekleri de geçerlidir, örneğin -platform offscreen ya da -style fusion.\n"
+        "\n"
+        "Çıkış durumu: 0 yapıldı; 1 bir dosya okunamadı ya da yazılamadı; 2 komut satırı hatalı.\n");
 }
 
 }  // namespace tesmiran

@@ -1,12 +1,17 @@
-// Start-up and shut-down: answers --help and --version or refuses an argument it does not know, creates the
-// application and its one window, and runs until the window closes.
+// Start-up and shut-down: answers --help and --version or refuses an argument it does not know, writes a
+// project's results table without a window, or creates the application and its one window, and runs until
+// the window closes.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +19,14 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/missing_display.h"
+#include "project/project_file.h"
+#include "project/results_csv.h"
 #include "window/main_window.h"
 #include "texts/program_version.h"
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -67,6 +76,44 @@ int Answer(const QString& text) {
     return 1;
 }
 
+// What could not be done, as one line on the error output, its lines joined as a path and its reason are
+// ("tesmiran: Proje dosyası açılamadı: /home/ayse/a.tesmiran: No such file or directory"); status 1.
+int Fail(const QString& message) {
+    QString line = QStringLiteral("tesmiran: ") + message;
+    line.replace(QLatin1Char('\n'), QStringLiteral(": "));
+    WriteToTheUser(stderr, tesmiran::OnOneLine(line) + QLatin1Char('\n'));
+    return 1;
+}
+
+// tesmiran --csv FILE [OUT]: the project's results table in the conventions of the user's locale, to OUT
+// (with a byte order mark, wholly or not at all) or to the standard output (without one). No window system:
+// an application object for the user's language in the system's reasons, no more. The project is read
+// before anything is written, so that OUT stays as it was when it cannot be.
+int WriteResultsTable(const tesmiran::CommandLine& commandLine, int& argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    const tesmiran::ProjectReading reading = tesmiran::ReadProjectFile(commandLine.ProjectPath);
+    if (!reading.Read) return Fail(reading.Failure);
+    const QString& output = commandLine.OutputPath;
+    if (output.isEmpty()) {
+#ifdef Q_OS_WIN
+        // The table's own CR LF, not one more CR for each LF.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
+        if (WriteToTheUser(stdout, QString::fromUtf8(tesmiran::ResultsCsv(*reading.Read, QLocale(), false)))) return 0;
+        const int reason = errno;
+        return Fail(QStringLiteral("Tablo standart çıktıya yazılamadı\n") +
+                    (reason != 0 ? QString::fromLocal8Bit(std::strerror(reason)) : QStringLiteral("yazma hatası")));
+    }
+    // The table in place of the project it was made from would lose the project.
+    const QFileInfo table(output);
+    if (table.exists() && table.canonicalFilePath() == QFileInfo(commandLine.ProjectPath).canonicalFilePath()) {
+        return Fail(QStringLiteral("Tablo kaydedilemedi: %1\nbu, tablonun yapıldığı proje dosyasının kendisi.")
+                        .arg(QDir::toNativeSeparators(output)));
+    }
+    const tesmiran::OutputOutcome outcome = tesmiran::WriteResultsCsv(*reading.Read, output, QLocale());
+    return outcome.Succeeded() ? 0 : Fail(outcome.Message());
+}
+
 // Qt's own texts (the context menus) in Turkish, whatever the system's language: built into the
 // program where there is no system Qt (Windows), else Qt's installed translation where there is one.
 void LoadQtTurkishTexts(QTranslator& translator) {
@@ -82,6 +129,11 @@ void LoadQtTurkishTexts(QTranslator& translator) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_UNIX
+    // A write beyond the file size limit (ulimit -f) then fails with EFBIG and is said so, as on a full disk,
+    // instead of the signal ending the program with the file half written.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const tesmiran::CommandLine commandLine = tesmiran::ReadCommandLine(Arguments(argc, argv));
     switch (commandLine.Request) {
         case tesmiran::CommandLineRequest::Refuse:
@@ -91,6 +143,16 @@ int main(int argc, char* argv[]) {
             return Answer(tesmiran::UsageText());
         case tesmiran::CommandLineRequest::ShowVersion:
             return Answer(QLatin1String(tesmiran::kProgramNameAndVersion) + QLatin1Char('\n'));
+        case tesmiran::CommandLineRequest::ExportCsv:
+            return WriteResultsTable(commandLine, argc, argv);
+        case tesmiran::CommandLineRequest::OpenProject:
+            // The project window takes this over.
+            WriteToTheUser(stderr, QStringLiteral("tesmiran: bu sürümde yok\n"));
+            return tesmiran::kUsageErrorStatus;
+        case tesmiran::CommandLineRequest::ExportPdf:
+            // The project window takes this over.
+            WriteToTheUser(stderr, QStringLiteral("tesmiran: bu sürümde yok\n"));
+            return tesmiran::kUsageErrorStatus;
         case tesmiran::CommandLineRequest::OpenWindow:
             break;
     }

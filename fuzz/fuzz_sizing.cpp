@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "runtime/number_format.h"
@@ -24,6 +25,7 @@
 #include "sizing/chosen_pipe_check.h"
 #include "sizing/effective_length.h"
 #include "sizing/sizing_from_texts.h"
+#include "sizing/typed_diameter.h"
 
 namespace {
 
@@ -206,17 +208,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const char* fault = FaultOfCheck(*other, sizing)) Fail(fault, flow, length, pressure);
         }
     }
+    // A typed bore the reading takes (1 mm to 10 m) always has finite figures: the check never fails.
+    std::optional<float> bore;
     try {
-        const float bore = tesmiran::StoreSingle(tesmiran::ReadNumber(typedDiameter));
-        const auto typed = tesmiran::CheckPipe(sizing, bore);
-        if (typed.has_value() != (figures && bore > 0.0f && std::isfinite(bore))) {
-            Fail("a typed bore is checked when it is none, or not when it is one", flow, length, pressure);
+        bore = tesmiran::ReadTypedDiameter(typedDiameter);
+    } catch (const tesmiran::RuntimeError&) {
+        // Not a number, or no bore a pipe has: the window says so.
+    }
+    if (bore) {
+        if (!(*bore >= tesmiran::kLeastTypedDiameter && *bore <= tesmiran::kMostTypedDiameter)) {
+            Fail("a typed bore outside the range is taken", flow, length, pressure);
+        }
+        std::optional<tesmiran::ChosenPipeCheck> typed;
+        try {
+            typed = tesmiran::CheckPipe(sizing, *bore);
+        } catch (const tesmiran::RuntimeError&) {
+            Fail("a typed bore the reading takes fails its check", flow, length, pressure);
+        }
+        if (typed.has_value() != figures) {
+            Fail("a typed bore is checked without a pressure, or not with one", flow, length, pressure);
         }
         if (typed.has_value()) {
             if (const char* fault = FaultOfCheck(*typed, sizing)) Fail(fault, flow, length, pressure);
         }
-    } catch (const tesmiran::RuntimeError&) {
-        // Not a number, or a bore so thin that a figure would leave the range: the window says so.
     }
     CheckEffectiveLength(flow, length, pressure, counts, &sizing);
     return 0;

@@ -8,6 +8,7 @@
 #include "sizing/pipe_sizing.h"
 #include "texts/fitting_names.h"
 #include "texts/number_texts.h"
+#include "texts/one_line_text.h"
 
 namespace tesmiran {
 
@@ -25,7 +26,9 @@ QString EscapedHtml(const QString& text) { return text.toHtmlEscaped(); }
 
 QString ReportHeaderHtml(const QString& title, const std::vector<std::pair<QString, QString>>& captionsAndValues) {
     QString rows;
-    for (const auto& [caption, value] : captionsAndValues) {
+    for (const auto& [caption, typed] : captionsAndValues) {
+        // Whoever filled them in, the head's texts are one line of plain text each on the page.
+        const QString value = OneLineOfPlainText(typed, kMostReportTextLength);
         if (value.isEmpty()) continue;
         rows += QStringLiteral("<tr><td width=\"25%\">%1</td><td>%2</td></tr>").arg(EscapedHtml(caption), EscapedHtml(value));
     }

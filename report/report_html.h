@@ -17,7 +17,8 @@ QString ReportStyleSheet();
 // `text` as rich text that shows it as it is: "<Fabrika> & Ilıca" -> "&lt;Fabrika&gt; &amp; Ilıca".
 QString EscapedHtml(const QString& text);
 
-// The head of a report: the title, then a row for each caption whose value is not empty.
+// The head of a report: the title, then a row for each caption whose value, as one line of plain text
+// (OneLineOfPlainText), is not empty.
 //   "Proje :" "Kompresör Odası", "Tarih :" "18.12.2026 22:19"
 QString ReportHeaderHtml(const QString& title, const std::vector<std::pair<QString, QString>>& captionsAndValues);
 // <h2>: a part of the page.

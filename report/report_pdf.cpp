@@ -1,9 +1,10 @@
 #include "report/report_pdf.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "project/whole_file.h"
 #include "report/report_contents.h"
 #include "report/report_page.h"
 
@@ -18,23 +19,22 @@ OutputOutcome NotWritten(const QString& failure, const QString& path, const QStr
 
 OutputOutcome WriteReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
                              const QString& path, const QPageLayout& layout, const QString& failure) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return NotWritten(failure, path, file.errorString());
+    // Made in memory, then written wholly: QSaveFile written as the PDF writer writes would commit the part
+    // of the file written where the disk fills in the last of its writes (WriteWholeFile says why).
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setTitle(title);
         writer.setCreator(creator);
         writer.setPageLayout(layout);
         painted = paint(writer);
     }
-    if (!painted) {
-        file.cancelWriting();
-        return NotWritten(failure, path, QStringLiteral("PDF belgesi oluşturulamadı."));
-    }
-    // A write that failed part way (a full disk) is remembered by the file: commit then keeps the old one.
-    if (!file.commit()) return NotWritten(failure, path, file.errorString());
+    if (!painted) return NotWritten(failure, path, QStringLiteral("PDF belgesi oluşturulamadı."));
+    if (const std::optional<QString> why = WriteWholeFile(path, document)) return NotWritten(failure, path, *why);
     return OutputOutcome::Done();
 }
 

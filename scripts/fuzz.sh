@@ -12,11 +12,14 @@ cmake --workflow --preset fuzz >/dev/null
 
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
-for target in read_number sizing network; do
+for target in read_number sizing network project_file; do
     scratch=$(mktemp -d)
     echo "== fuzz_$target for ${seconds} s =="
+    # The words of a target's input, where it has a dictionary of them.
+    dictionary=()
+    [ -f "fuzz/$target.dict" ] && dictionary=(-dict="fuzz/$target.dict")
     status=0
-    build/fuzz/bin/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
+    build/fuzz/bin/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 "${dictionary[@]}" \
         -artifact_prefix="$artifacts/$target-" "$scratch" "fuzz/corpus/$target" 2>"$scratch.log" || status=$?
     grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+[[:space:]]+DONE)' "$scratch.log" || true
     rm -rf "$scratch"

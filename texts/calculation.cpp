@@ -7,6 +7,7 @@
 #include "runtime/number_writing.h"
 #include "runtime/single_precision.h"
 #include "sizing/sizing_from_texts.h"
+#include "texts/calculation_texts.h"
 #include "texts/number_texts.h"
 
 namespace tesmiran {
@@ -113,8 +114,8 @@ QString Calculation::FittingsNote() const {
     if (fittings == nullptr || fittings->Size == nullptr) return {};
     const StandardPipeSize* chosen = ChosenStandardSize(record_.InnerDiameter);
     if (chosen == nullptr || chosen == fittings->Size) return {};
-    return QStringLiteral("Efektif uzunluk %1 için hesaplandı; %2 için Bağlantı Parçaları… ile yeniden hesaplayın.")
-        .arg(QString::fromStdString(PipeSizeText(*fittings->Size)), QString::fromStdString(PipeSizeText(*chosen)));
+    return FittingsForAnotherSizeNote(QString::fromStdString(PipeSizeText(*fittings->Size)),
+                                      QString::fromStdString(PipeSizeText(*chosen)));
 }
 
 Calculation::ReportState Calculation::Report() const {

@@ -65,10 +65,8 @@ public:
     // The fittings that made the length of the results shown: while the length the results came from is
     // the one they wrote (as a value). nullptr otherwise.
     const EffectiveLength* FittingsOfResults() const;
-    // When a press chose another size than the one the written length was worked out for, what to do:
-    //   "Efektif uzunluk 2 1/2\" (DN 65) için hesaplandı; 3\" (DN 80) için Bağlantı Parçaları… ile yeniden
-    //   hesaplayın."
-    // Empty otherwise.
+    // When a press chose another size than the one the written length was worked out for, what to do
+    // (FittingsForAnotherSizeNote); empty otherwise.
     QString FittingsNote() const;
 
     // Whether a report may be made: only of current results, since one of results beside inputs they no

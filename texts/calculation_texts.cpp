@@ -8,6 +8,11 @@ QString PressBeforeReportNote() {
     return QStringLiteral("Girdiler değişti: raporu hazırlamak için önce Hesapla'ya basın.");
 }
 
+QString FittingsForAnotherSizeNote(const QString& workedOutFor, const QString& chosen) {
+    return QStringLiteral("Efektif uzunluk %1 için hesaplandı;\n%2 için Bağlantı Parçaları… ile yeniden hesaplayın.")
+        .arg(workedOutFor, chosen);
+}
+
 QString SpokenResults(const QString& diameter, const QString& size, const QString& spokenPipe) {
     const QString spokenSize = size.isEmpty() ? QStringLiteral("tablodaki en büyük boru yetmez") : size;
     const QString spoken = QStringLiteral("Sonuç: d = %1 mm, standart boru ölçüsü %2").arg(diameter, spokenSize);

@@ -14,6 +14,11 @@ QString InputsChangedNote();
 // "Girdiler değişti: raporu hazırlamak için önce Hesapla'ya basın."
 QString PressBeforeReportNote();
 
+// A length the fittings dialog worked out for one size, beside a press that chose another, on two lines:
+//   "Efektif uzunluk 2 1/2\" (DN 65) için hesaplandı;\n3\" (DN 80) için Bağlantı Parçaları… ile yeniden
+//   hesaplayın."
+QString FittingsForAnotherSizeNote(const QString& workedOutFor, const QString& chosen);
+
 // The results of a press as a screen reader says them, with what "Seçilen Boruda" says of its pipe
 // (`spokenPipe`, may be empty):
 //   "Sonuç: d = 60,8 mm, standart boru ölçüsü 2 1/2\" (DN 65). Seçilen boru …"

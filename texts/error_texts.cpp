@@ -1,6 +1,5 @@
 #include "texts/error_texts.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include "sizing/typed_diameter.h"
@@ -22,8 +21,11 @@ QString TwoReadingsQuestion(const TwoReadings& readings, QChar decimalSeparator)
     QString question = QStringLiteral("%1 %2, %3 %4? Binlik ayırıcı kullanmadan yazın: %5 ya da %6.")
                            .arg(spokenGrouped, QuestionParticle(spokenGrouped), spokenDecimal,
                                 QuestionParticle(spokenDecimal), grouped, WithSeparator(decimal, decimalSeparator));
-    // A sentence begins with a capital, the Turkish one of "i" being "İ".
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(question.left(1)) + question.mid(1);
+    // A sentence begins with a capital, the Turkish one of "i" being "İ" (and of "ı", "I"): written out here,
+    // since a Qt without ICU (the Windows build) gives "I" for "i" whatever the locale.
+    const QChar first = question.front();
+    const QChar capital = first == u'i' ? QChar(0x0130) : first == u'ı' ? QChar(u'I') : first.toUpper();
+    return capital + question.mid(1);
 }
 
 QString TypedNumberDescription(const TypedNumberError& error, QChar decimalSeparator) {

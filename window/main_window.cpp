@@ -143,7 +143,7 @@ void Form1::SetUpControls() {
         sizeTexts.begin(), sizeTexts.end(),
         [&noteFont](const QString& a, const QString& b) { return noteFont.horizontalAdvance(a) < noteFont.horizontalAdvance(b); });
     ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes({*widestSize}));
-    ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote()});
+    ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote(), FittingsForAnotherSizeNote(*widestSize, *widestSize)});
 
     for (ResultLabel* result : {ui_->Label10, ui_->Label7, ui_->InnerDiameterValue, ui_->PressureLossValue,
                                 ui_->OutletPressureValue, ui_->AirVelocityValue, ui_->ChosenPipeNote}) {

@@ -26,11 +26,12 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
 
 # What the tests need besides: GoogleTest; a font for the window tests, which lay out real text offscreen
 # and check that every caption fits; Qt's Turkish texts (the results' context menu); the validators of the
-# desktop entry and the AppStream data; dpkg-dev and file (which CPack runs to find the libraries the
-# program needs) for the Debian package; a session bus, an X display, the accessibility bus and its Python
-# bindings, to hear the window as a screen reader does; poppler's tools, to read the report's PDF back.
-TEST_PACKAGES=(libgtest-dev fonts-dejavu-core qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
-               dbus xvfb at-spi2-core python3-pyatspi poppler-utils)
+# desktop entry, the type of a project file and the AppStream data; dpkg-dev and file (which CPack runs to
+# find the libraries the program needs) for the Debian package; a session bus, an X display, the
+# accessibility bus and its Python bindings, to hear the window as a screen reader does; poppler's tools, to
+# read the report's PDF back; the locales' sources, from which the program's test compiles a Turkish locale.
+TEST_PACKAGES=(libgtest-dev fonts-dejavu-core qt6-translations-l10n desktop-file-utils shared-mime-info appstream
+               dpkg-dev file dbus xvfb at-spi2-core python3-pyatspi poppler-utils locales)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

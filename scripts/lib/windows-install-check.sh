@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows installer under Wine, in a fresh prefix: a silent install (/S) puts the program into
 # Program Files\Tesmiran, "Tesmiran" into the Start menu and the uninstaller, with the version and the icon,
-# among the installed programs; the installed tesmiran.exe starts on an Xvfb display, shows its window and
-# closes when asked; the silent uninstaller then removes every file and registry entry the installer made.
+# among the installed programs, and has project files (.tesmiran) open with the program for all users; the
+# installed tesmiran.exe starts on an Xvfb display, shows its window and closes when asked; the silent
+# uninstaller then removes every file and registry entry the installer made, the association included.
 # Run by scripts/windows-check.sh. Usage: windows-install-check.sh INSTALLER PREFIX_FOLDER LOG_FOLDER
 set -euo pipefail
 source "$(dirname "$0")/wine.sh"
@@ -38,6 +39,18 @@ registered DisplayIcon | grep -q 'Tesmiran\\tesmiran.exe$' || fail "the uninstal
 registered UninstallString | grep -q 'Tesmiran\\Uninstall.exe' || fail "no uninstall command registered"
 echo "registered: Tesmiran $version, icon $(registered DisplayIcon)"
 
+# Project files open with the installed program, for all users: HKLM\Software\Classes, which HKCR shows.
+classes='HKLM\Software\Classes'
+default_value() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -nE 's/^ +.*REG_SZ +//p'; }
+open_command='"C:\Program Files\Tesmiran\tesmiran.exe" "%1"'
+[ "$(default_value "$classes\.tesmiran")" = Tesmiran.Project ] || fail ".tesmiran is not given the type Tesmiran.Project"
+[ "$(default_value 'HKCR\.tesmiran')" = Tesmiran.Project ] || fail "HKEY_CLASSES_ROOT does not show .tesmiran"
+[ "$(default_value "$classes\Tesmiran.Project\shell\open\command")" = "$open_command" ] ||
+    fail "Tesmiran.Project does not open with $open_command: $(default_value "$classes\Tesmiran.Project\shell\open\command")"
+default_value "$classes\Tesmiran.Project\DefaultIcon" | grep -q 'Tesmiran\\tesmiran.exe,0$' ||
+    fail "Tesmiran.Project has not the program's icon"
+echo "associated: .tesmiran -> Tesmiran.Project, opened with $open_command"
+
 # The installed program, in Turkish as its users have it, until its window shows; then asked to close.
 start_virtual_display "$logs/xvfb-install.log"
 turkish_locale "$(dirname "$WINEPREFIX")/locale"
@@ -59,4 +72,7 @@ left=$(comm -12 "$logs/files-installed.txt" "$logs/files-after-uninstall.txt")
 [ -z "$left" ] || fail "the uninstaller left: $left"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its registration"
 wine reg query 'HKLM\Software\Tesmiran\Tesmiran' >/dev/null 2>&1 && fail "the uninstaller left the installation folder's key"
+for key in .tesmiran Tesmiran.Project; do
+    wine reg query "$classes\\$key" >/dev/null 2>&1 && fail "the uninstaller left the association's key $key"
+done
 echo "uninstalled: every installed file and registry entry is gone"

@@ -1,20 +1,36 @@
 // The program started from a terminal: --version, --help, arguments it does not know, a platform that does
-// not exist, and no display at all; and the icon it offers the desktop.
+// not exist, and no display at all; the results table of a project written without one, to the standard
+// output or a file, and what becomes of a project that cannot be read and a table that cannot be written;
+// and the icon it offers the desktop.
 
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 #include "app/application_icon.h"
+#include "tests/written_files.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace tesmiran {
+
+// The rows of the worked example's results table, without their CR LF.
+#include "tests/tools/reference_csv.inc"
 
 class ProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void refusesWhatItDoesNotKnowInOneLine_data();
@@ -24,6 +40,12 @@ private slots:
     void aPlatformThatDoesNotExistIsNamedWithTheOnesThatDo_data();
     void aPlatformThatDoesNotExistIsNamedWithTheOnesThatDo();
     void withoutADisplayItSaysSoInOneLine();
+    void theResultsTableNeedsNoDisplay_data();
+    void theResultsTableNeedsNoDisplay();
+    void aProjectThatCannotBeReadLeavesTheTableAsItWas_data();
+    void aProjectThatCannotBeReadLeavesTheTableAsItWas();
+    void aTableThatCannotBeWrittenSaysWhy_data();
+    void aTableThatCannotBeWrittenSaysWhy();
     void iconComesInEverySizeAWindowShows();
 };
 
@@ -33,12 +55,22 @@ struct Finished {
     int status = -1;
     QString out;
     QString err;
+    QByteArray outBytes;  // the standard output as written
 };
+
+// A folder with the Turkish locale compiled into it, for LOCPATH (initTestCase); empty where the system has
+// no locale sources. A run in a locale the system cannot set would have Qt warn about it.
+QString& TurkishLocales() {
+    static QString folder;
+    return folder;
+}
 
 struct Run {
     QStringList arguments;
     QString platform;  // QT_QPA_PLATFORM, none when empty
     QString output;    // a file for the standard output instead of a pipe, when not empty
+    QString locale;    // LC_ALL, as the environment has it when empty
+    QByteArray fileSizeLimit;  // RLIMIT_FSIZE in bytes for the program (as ulimit -f sets it), none when empty
 };
 
 // Runs the program with no window system at all: no X display, no Wayland, and no Qt platform chosen
@@ -47,23 +79,53 @@ Finished RunWithoutDisplay(const Run& run) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
     if (!run.platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), run.platform);
+    if (!run.locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), run.locale);
+    if (run.locale.startsWith(QLatin1String("tr_TR"))) environment.insert(QStringLiteral("LOCPATH"), TurkishLocales());
     QProcess program;
     program.setProcessEnvironment(environment);
     if (!run.output.isEmpty()) program.setStandardOutputFile(run.output);
+#ifdef Q_OS_UNIX
+    if (!run.fileSizeLimit.isEmpty()) {
+        const rlim_t limit = run.fileSizeLimit.toULongLong();
+        program.setChildProcessModifier([limit] {
+            rlimit small{};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = limit;
+            setrlimit(RLIMIT_FSIZE, &small);
+        });
+    }
+#endif
     program.start(QStringLiteral(TESMIRAN_PROGRAM), run.arguments);
     Finished finished;
     if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) return finished;
     finished.status = program.exitCode();
     // UTF-8, with lines ended as the platform ends them (CR LF on Windows).
     const auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
-    finished.out = text(program.readAllStandardOutput());
+    finished.outBytes = program.readAllStandardOutput();
+    finished.out = text(finished.outBytes);
     finished.err = text(program.readAllStandardError());
     return finished;
 }
 
 bool IsOneLine(const QString& text) { return text.endsWith(QLatin1Char('\n')) && text.count(QLatin1Char('\n')) == 1; }
 
+const QString kWorkedExample = QStringLiteral(TESMIRAN_WORKED_EXAMPLE);
+
+QByteArray Table(const QStringList& rows) { return (rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+
 }  // namespace
+
+void ProgramTest::initTestCase() {
+#ifdef Q_OS_UNIX
+    static QTemporaryDir folder;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("tr_TR"), QStringLiteral("-f"),
+                                                  QStringLiteral("UTF-8"), folder.filePath(QStringLiteral("tr_TR.UTF-8"))});
+    if (localedef.waitForFinished(60000) && localedef.exitStatus() == QProcess::NormalExit && localedef.exitCode() == 0) {
+        TurkishLocales() = folder.path();
+    }
+#endif
+}
 
 void ProgramTest::answersWithoutADisplay_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -87,7 +149,7 @@ void ProgramTest::answersWithoutADisplay_data() {
 void ProgramTest::answersWithoutADisplay() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, begins);
-    const Finished finished = RunWithoutDisplay({arguments, {}, {}});
+    const Finished finished = RunWithoutDisplay({arguments, {}, {}, {}, {}});
     QCOMPARE(finished.status, 0);
     QVERIFY2(finished.out.startsWith(begins), qPrintable(finished.out));
     QVERIFY2(finished.err.isEmpty(), qPrintable(finished.err));
@@ -97,18 +159,24 @@ void ProgramTest::refusesWhatItDoesNotKnowInOneLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
     QTest::newRow("an unknown option") << QStringList{QStringLiteral("--bogus")} << QStringLiteral("--bogus");
-    QTest::newRow("a stray argument") << QStringList{QStringLiteral("stray")} << QStringLiteral("stray");
-    QTest::newRow("a stray argument after a Qt option's value")
-        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("stray")} << QStringLiteral("stray");
+    const QString project = QStringLiteral("a.tesmiran");
+    QTest::newRow("a stray argument after a project")
+        << QStringList{project, QStringLiteral("stray")} << QStringLiteral("stray");
+    QTest::newRow("a stray argument after a Qt option's value and a project")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), project, QStringLiteral("stray")}
+        << QStringLiteral("stray");
     QTest::newRow("a stray argument with --version")
-        << QStringList{QStringLiteral("--version"), QStringLiteral("stray")} << QStringLiteral("stray");
+        << QStringList{QStringLiteral("--version"), project, QStringLiteral("stray")} << QStringLiteral("stray");
+    QTest::newRow("a stray argument after --csv and its files")
+        << QStringList{QStringLiteral("--csv"), project, QStringLiteral("a.csv"), QStringLiteral("stray")}
+        << QStringLiteral("stray");
     QTest::newRow("a Qt option without its value") << QStringList{QStringLiteral("-platform")} << QStringLiteral("-platform");
 }
 
 void ProgramTest::refusesWhatItDoesNotKnowInOneLine() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const Finished finished = RunWithoutDisplay({arguments, {}, {}});
+    const Finished finished = RunWithoutDisplay({arguments, {}, {}, {}, {}});
     QCOMPARE(finished.status, 2);  // a usage error, as GNU programs have it; never a window
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
     QVERIFY2(finished.err.contains(QStringLiteral("“%1”").arg(named)), qPrintable(finished.err));
@@ -127,7 +195,7 @@ void ProgramTest::anAnswerThatCannotBeWrittenFails() {
     QSKIP("No device on Windows refuses every write as /dev/full does");
 #endif
     QFETCH(QString, option);
-    const Finished finished = RunWithoutDisplay({{option}, {}, QStringLiteral("/dev/full")});
+    const Finished finished = RunWithoutDisplay({{option}, {}, QStringLiteral("/dev/full"), {}, {}});
     QCOMPARE(finished.status, 1);
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
 }
@@ -146,7 +214,7 @@ void ProgramTest::aPlatformThatDoesNotExistIsNamedWithTheOnesThatDo() {
 #endif
     QFETCH(QStringList, arguments);
     QFETCH(QString, platform);
-    const Finished finished = RunWithoutDisplay({arguments, platform, {}});
+    const Finished finished = RunWithoutDisplay({arguments, platform, {}, {}, {}});
     QCOMPARE(finished.status, 1);  // not an abort
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
     QVERIFY2(finished.err.contains(QStringLiteral("\"bogus\"")), qPrintable(finished.err));
@@ -165,6 +233,128 @@ void ProgramTest::withoutADisplayItSaysSoInOneLine() {
     QVERIFY2(finished.err.contains(QStringLiteral("Grafik ekran bulunamadı")), qPrintable(finished.err));
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
     QVERIFY(finished.out.isEmpty());
+}
+
+void ProgramTest::theResultsTableNeedsNoDisplay_data() {
+    QTest::addColumn<QString>("output");  // the table's file, "-" or none for the standard output
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("rows");
+    // From tests/tools/reference_csv.py.
+    QTest::newRow("to the standard output, C") << "" << "C.UTF-8" << kWorkedExampleC;
+    QTest::newRow("to the standard output named -, Turkish") << "-" << "tr_TR.UTF-8" << kWorkedExampleTurkish;
+    QTest::newRow("to a file, Turkish") << "Fabrika.csv" << "tr_TR.UTF-8" << kWorkedExampleTurkish;
+    QTest::newRow("to a file, C") << "Fabrika.csv" << "C.UTF-8" << kWorkedExampleC;
+}
+
+void ProgramTest::theResultsTableNeedsNoDisplay() {
+    QFETCH(QString, output);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, rows);
+#ifdef Q_OS_WIN
+    // Wine gives the program the locale it was started in: the table is in its conventions.
+    locale.clear();
+    rows = QLocale::system().decimalPoint() == QStringLiteral(",") ? kWorkedExampleTurkish : kWorkedExampleC;
+#else
+    if (locale.startsWith(QLatin1String("tr_TR")) && TurkishLocales().isEmpty()) {
+        QSKIP("no Turkish locale could be compiled (localedef, the locales package)");
+    }
+#endif
+    QTemporaryDir folder;
+    QStringList arguments{QStringLiteral("--csv"), kWorkedExample};
+    const bool toFile = !output.isEmpty() && output != QStringLiteral("-");
+    if (!output.isEmpty()) arguments << (toFile ? folder.filePath(output) : output);
+    // No display, no Qt platform: the table needs neither.
+    Run run{arguments, {}, {}, locale, {}};
+    const Finished finished = RunWithoutDisplay(run);
+    QCOMPARE(finished.status, 0);
+    QVERIFY2(finished.err.isEmpty(), qPrintable(finished.err));
+    if (toFile) {
+        QVERIFY(finished.outBytes.isEmpty());
+        QCOMPARE(FileBytes(folder.filePath(output)), "\xEF\xBB\xBF" + Table(rows));
+    } else {
+        QCOMPARE(finished.outBytes, Table(rows));  // without a byte order mark
+    }
+}
+
+void ProgramTest::aProjectThatCannotBeReadLeavesTheTableAsItWas_data() {
+    QTest::addColumn<QByteArray>("project");  // the project file's bytes; none: no such file
+    QTest::addColumn<bool>("tableThere");     // a table of the same name already there
+    QTest::addColumn<int>("error");           // the error number whose words end the line, else 0 and
+    QTest::addColumn<QString>("why");         // the words of the program
+    const QByteArray notJson = "{\"format\": \"tesmiran-project\",";
+    QTest::newRow("a missing project, no table there") << QByteArray() << false << ENOENT << "";
+    QTest::newRow("a missing project, a table there") << QByteArray() << true << ENOENT << "";
+    QTest::newRow("a project that is not JSON, a table there")
+        << notJson << true << 0 << "satır 1, sütun 31: JSON olarak okunamıyor: bir nesne kapanmamış (} ya da , eksik).";
+}
+
+void ProgramTest::aProjectThatCannotBeReadLeavesTheTableAsItWas() {
+    QFETCH(QByteArray, project);
+    QFETCH(bool, tableThere);
+    QFETCH(int, error);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    if (!project.isEmpty()) QVERIFY(WriteBytes(path, project));
+    const QString table = folder.filePath(QStringLiteral("Fabrika.csv"));
+    const QByteArray old = "the table of last week";
+    if (tableThere) QVERIFY(WriteBytes(table, old));
+    const Finished finished =
+        RunWithoutDisplay({{QStringLiteral("--csv"), path, table}, {}, {}, QStringLiteral("C.UTF-8"), {}});
+    QCOMPARE(finished.status, 1);
+    QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
+    const QString heading = QStringLiteral("tesmiran: Proje dosyası açılamadı: %1: ").arg(QDir::toNativeSeparators(path));
+    if (error != 0) {
+        QVERIFY2(SaysWhy(finished.err, heading, error, QStringLiteral("\n")), qPrintable(finished.err));
+    } else {
+        QCOMPARE(finished.err, heading + why + QLatin1Char('\n'));
+    }
+    QVERIFY(finished.out.isEmpty());
+    if (tableThere) {
+        QCOMPARE(FileBytes(table), old);
+    } else {
+        QVERIFY(!QFile::exists(table));
+    }
+}
+
+void ProgramTest::aTableThatCannotBeWrittenSaysWhy_data() {
+    QTest::addColumn<QString>("place");   // where the table goes
+    QTest::addColumn<QString>("heading");  // what the line says before why
+    QTest::addColumn<int>("why");          // the error number whose words end the line
+    QTest::newRow("into a missing folder") << "missing" << "Tablo kaydedilemedi" << ENOENT;
+#ifdef Q_OS_UNIX
+    // Writes beyond 512 bytes fail as on a full disk, as under ulimit -f, for root too: with the reason, not
+    // ended by the signal the system sends for it.
+    QTest::newRow("to a file, over the file size limit") << "limited" << "Tablo kaydedilemedi" << EFBIG;
+    QTest::newRow("to the standard output, over the file size limit") << "limited standard output"
+                                                                     << "Tablo standart çıktıya yazılamadı" << EFBIG;
+    QTest::newRow("to the standard output, on a full device") << "/dev/full" << "Tablo standart çıktıya yazılamadı"
+                                                              << ENOSPC;
+#endif
+}
+
+void ProgramTest::aTableThatCannotBeWrittenSaysWhy() {
+    QFETCH(QString, place);
+    QFETCH(QString, heading);
+    QFETCH(int, why);
+    QTemporaryDir folder;
+    const QString table = folder.filePath(place == QStringLiteral("missing") ? QStringLiteral("gone/Fabrika.csv")
+                                                                            : QStringLiteral("Fabrika.csv"));
+    const QByteArray old = "the table of last week";
+    QVERIFY(place == QStringLiteral("missing") || WriteBytes(table, old));
+    Run run{{QStringLiteral("--csv"), kWorkedExample}, {}, {}, QStringLiteral("C.UTF-8"), {}};
+    if (place.startsWith(QStringLiteral("limited"))) run.fileSizeLimit = "512";
+    if (place == QStringLiteral("/dev/full")) run.output = place;
+    if (place == QStringLiteral("limited standard output")) run.output = table;
+    if (place == QStringLiteral("missing") || place == QStringLiteral("limited")) run.arguments << table;
+    const Finished finished = RunWithoutDisplay(run);
+    QCOMPARE(finished.status, 1);  // not ended by SIGXFSZ
+    QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
+    const QString where = run.output.isEmpty() ? QStringLiteral(": ") + QDir::toNativeSeparators(table) : QString();
+    QVERIFY2(SaysWhy(finished.err, QStringLiteral("tesmiran: %1%2: ").arg(heading, where), why, QStringLiteral("\n")),
+             qPrintable(finished.err));
+    if (place == QStringLiteral("limited")) QCOMPARE(FileBytes(table), old);  // wholly or not at all
+    if (place == QStringLiteral("missing")) QVERIFY(!QFile::exists(table));
 }
 
 void ProgramTest::iconComesInEverySizeAWindowShows() {

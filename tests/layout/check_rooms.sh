@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks that each room of the source includes only rooms below it, and that the numeric core includes no
-# Qt header: app -> window -> report -> texts -> sizing -> runtime. Prints every include that points up
-# and exits 1 if there is one.
+# Qt header: app -> window -> report -> project -> texts -> sizing -> runtime. Prints every include that
+# points up and exits 1 if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-rooms=(runtime sizing texts report window app)
+rooms=(runtime sizing texts project report window app)
 status=0
 for i in "${!rooms[@]}"; do
     room=${rooms[$i]}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package with the package preset given, run from the source folder, into a scratch
-# folder, and checks that it holds the program, its desktop entry, AppStream data and icons, and depends on
-# the Qt libraries it links.
+# folder, and checks that it holds the program, its desktop entry, the type of its project files, AppStream
+# data and icons, and depends on the Qt libraries it links.
 #   check_debian_package.sh PACKAGE_PRESET APP_ID
 set -euo pipefail
 preset=$1
@@ -12,7 +12,8 @@ trap 'rm -rf "$out"' EXIT
 cpack --preset "$preset" -B "$out" >/dev/null
 package=$(ls "$out"/tesmiran_*.deb)
 contents=$(dpkg-deb -c "$package" | awk '{print $6}')
-for expected in ./usr/bin/tesmiran "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+for expected in ./usr/bin/tesmiran "./usr/share/applications/$id.desktop" "./usr/share/mime/packages/$id.xml" \
+                "./usr/share/metainfo/$id.metainfo.xml" \
                 "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/icons/hicolor/32x32/apps/$id.png"; do
     grep -qxF "$expected" <<<"$contents" || { echo "missing from the package: $expected" >&2; exit 1; }
 done

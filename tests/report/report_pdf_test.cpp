@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -17,6 +18,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "pdf_tools.h"
 #include "report/report_contents.h"
@@ -25,10 +27,9 @@
 #include "report/report_printing.h"
 #include "texts/calculation.h"
 #include "tests/locales.h"
+#include "tests/written_files.h"
 
 #ifdef Q_OS_UNIX
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -265,6 +266,8 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile_data() {
     QTest::newRow("folder that is a file") << "file" << ENOTDIR;
     // Writes beyond 4 KiB fail as on a full disk (EFBIG instead of ENOSPC), for root too.
     QTest::newRow("full disk") << "full" << EFBIG;
+    // Its last byte does not fit: the last write fails, which QSaveFile alone does not tell.
+    QTest::newRow("a disk that fills with the last byte") << "full at the end" << EFBIG;
     QTest::newRow("folder without write rights") << "read-only" << EACCES;
 #else
     QTest::newRow("missing folder") << "missing" << 0;
@@ -294,13 +297,14 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
     }
     const ReportContents report = WorkedExample();
 #ifdef Q_OS_UNIX
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    if (place == QStringLiteral("full")) {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = before;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
+    std::optional<FileSizeLimit> full;
+    if (place == QStringLiteral("full")) full.emplace(4096);
+    if (place == QStringLiteral("full at the end")) {
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+        QVERIFY(WriteReportPdf(report, whole).Succeeded());
+        const qint64 size = QFileInfo(whole).size();
+        QVERIFY(QFile::remove(whole));
+        full.emplace(static_cast<rlim_t>(size - 1));
     }
     if (place == QStringLiteral("read-only")) {
         if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
@@ -309,8 +313,7 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
 #endif
     const OutputOutcome outcome = WriteReportPdf(report, path);
 #ifdef Q_OS_UNIX
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
+    full.reset();
     QFile::setPermissions(dir.filePath(QStringLiteral("reports")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 #endif
@@ -324,7 +327,7 @@ void ReportPdfTest::aFailedWriteSaysWhereAndWhyAndKeepsTheOldFile() {
     } else {
         QVERIFY2(!reason.trimmed().isEmpty(), "the platform says why");
     }
-    if (place == QStringLiteral("full") || place == QStringLiteral("read-only")) {
+    if (place.startsWith(QStringLiteral("full")) || place == QStringLiteral("read-only")) {
         QCOMPARE(FileContents(path), old);
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(dir.filePath(QStringLiteral("reports"))).entryList(QDir::Files | QDir::Hidden),
@@ -378,15 +381,9 @@ void ReportPdfTest::aFailedPrintToAFileKeepsTheOldFile() {
     printer.setOutputFileName(path);
     const ReportContents report = WorkedExample();
     // Writes beyond 4 KiB fail as on a full disk, for root too.
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
+    std::optional<FileSizeLimit> full(4096);
     const OutputOutcome outcome = PrintReport(report, printer);
-    setrlimit(RLIMIT_FSIZE, &before);
-    signal(SIGXFSZ, SIG_DFL);
+    full.reset();
     QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     QVERIFY2(outcome.Message().startsWith(
                  QStringLiteral("Rapor yazdırılamadı:\n%1\n\n").arg(QDir::toNativeSeparators(path))),

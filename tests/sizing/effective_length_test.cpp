@@ -108,6 +108,9 @@ const SolutionCase kSolutions[] = {
     // the worked example's fittings on 120 m typed by hand after a write
     {"10", "7", "120", {8, 0, 0, 0, 2, 2, 0}, EffectiveLengthResult::Sized,
      "145.2", "25.2", 25.1808, {9, 9}},
+    // the worked example changed in the dialog, then cancelled
+    {"10", "7", "80", {20, 0, 0, 0, 2, 2, 0}, EffectiveLengthResult::Sized,
+     "130.0", "50.0", 49.9488, {9, 9}},
     // no fittings: the straight length, to one decimal
     {"10", "7", "50", {0, 0, 0, 0, 0, 0, 0}, EffectiveLengthResult::Sized,
      "50.0", "0.0", 0.0, {8, 8}},

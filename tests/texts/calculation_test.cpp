@@ -133,7 +133,7 @@ void CalculationTest::followsItsSteps() {
     if (fittings) QCOMPARE(calculation.FittingsOfResults()->Length, std::string("75,2"));
     const QString note = fittingsSize.isEmpty()
                              ? QString()
-                             : QStringLiteral("Efektif uzunluk 2 1/2\" (DN 65) için hesaplandı; %1 için Bağlantı "
+                             : QStringLiteral("Efektif uzunluk 2 1/2\" (DN 65) için hesaplandı;\n%1 için Bağlantı "
                                               "Parçaları… ile yeniden hesaplayın.")
                                    .arg(fittingsSize);
     QCOMPARE(calculation.FittingsNote(), note);

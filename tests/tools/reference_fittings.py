@@ -111,6 +111,7 @@ def solve(flow_text, pressure_text, straight_text, counts):
 CASES = [
     ("10", "7", "50", [8, 0, 0, 0, 2, 2, 0], "worked example: 2\", then 69.4 m -> 2 1/2\", then 75.2 m keeps it"),
     ("10", "7", "120", [8, 0, 0, 0, 2, 2, 0], "the worked example's fittings on 120 m typed by hand after a write"),
+    ("10", "7", "80", [20, 0, 0, 0, 2, 2, 0], "the worked example changed in the dialog, then cancelled"),
     ("10", "7", "50", [0] * 7, "no fittings: the straight length, to one decimal"),
     ("10", "7", "50,35", [0] * 7, "no fittings, a straight length below the tenth: rounded up"),
     ("10", "7", "100", [0, 2, 0, 0, 0, 0, 0], "fittings that keep the straight length's size"),

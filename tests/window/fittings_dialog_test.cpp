@@ -186,7 +186,8 @@ void FittingsDialogTest::keepsWhatWasConfirmedAndVazgecChangesNothing() {
     // Changed, then "Vazgeç": nothing of it stays.
     open.Straight()->setText(QStringLiteral("80"));
     open.Count(0)->setValue(20);
-    QVERIFY(open.dialog.Outcome().Length != "75,2");
+    // 80 m, twenty 90° elbows and the rest as before (tests/tools/reference_fittings.py): 130,0 m.
+    QCOMPARE(open.dialog.Outcome().Length, std::string("130,0"));
     open.Cancel()->click();
     QCOMPARE(open.dialog.result(), int(QDialog::Rejected));
     QVERIFY(!open.dialog.isVisible());

@@ -280,7 +280,7 @@ void Form1FittingsAndReportTest::theReportHoldsTheFittingsWhileTheLengthIsTheirs
     window.Press();
     QCOMPARE(window.Size(), QStringLiteral("3\" (DN 80)"));
     const QString note = QStringLiteral(
-        "Efektif uzunluk 2 1/2\" (DN 65) için hesaplandı; 3\" (DN 80) için Bağlantı Parçaları… ile yeniden hesaplayın.");
+        "Efektif uzunluk 2 1/2\" (DN 65) için hesaplandı;\n3\" (DN 80) için Bağlantı Parçaları… ile yeniden hesaplayın.");
     QCOMPARE(window.Label("InputsChangedNote")->text(), note);
     const ReportContents again = ReportOf(window);
     QVERIFY(again.Fittings);

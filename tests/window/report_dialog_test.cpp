@@ -110,16 +110,19 @@ void ReportDialogTest::cancellingTheSaveDialogWritesNothing() {
 }
 
 void ReportDialogTest::theSaveDialogStartsInDocumentsThenInTheLastFolder() {
-    // A home of the test's own: first without a documents folder, then with one.
+    RecordedDialog report;
+    report.Text("ProjectText")->setText(QStringLiteral("Çağlayan/Ilıca"));
+#ifndef Q_OS_WIN
+    // A home of the test's own (Windows finds its documents folder elsewhere): first without a documents
+    // folder, then with one.
     QTemporaryDir home;
     const QByteArray realHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
     const auto restore = qScopeGuard([&realHome] { qputenv("HOME", realHome); });
-    RecordedDialog report;
-    report.Text("ProjectText")->setText(QStringLiteral("Çağlayan/Ilıca"));
     // No documents folder: the home folder, never the folder the program was started from.
     QCOMPARE(QFileInfo(report.dialog.SuggestedPath()).absolutePath(), QFileInfo(home.path()).absoluteFilePath());
     QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+#endif
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QString first = report.dialog.SuggestedPath();
@@ -169,6 +172,9 @@ void ReportDialogTest::aNameTypedWithoutPdfGetsIt() {
 }
 
 void ReportDialogTest::aNameWithDoubleQuotesIsRefusedNeverSavedUnderAnother() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has a save dialog of its own, which takes no name with a double quote");
+#endif
     QTemporaryDir folder;
     QString result = QStringLiteral("(not asked)");
     QStringList refusals;

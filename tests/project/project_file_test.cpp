@@ -1,0 +1,474 @@
+// A project's file: the worked example read from its checked-in file and written back to the same bytes,
+// every value of a hand-written file kept, numbers written as the shortest text that reads back, every kind of
+// bad file refused with the place and what is wrong and nothing changed, and writes that fail or would not
+// read back leaving the file that was there as it was.
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "project/project_file.h"
+#include "project/results_csv.h"
+#include "tests/project/worked_example.h"
+#include "tests/written_files.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace tesmiran {
+
+class ProjectFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWorkedExampleReadsAsItsProject();
+    void aProjectIsWrittenAsTheSameBytesEveryTime();
+    void openThenSaveGivesTheSameBytes();
+    void aHandWrittenFileKeepsEveryValue();
+    void numbersAreWrittenAsTheShortestTextThatReadsBack_data();
+    void numbersAreWrittenAsTheShortestTextThatReadsBack();
+    void aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data();
+    void aBadFileIsRefusedWithThePlaceAndWhatIsWrong();
+    void aFileThatCannotBeReadSaysWhy_data();
+    void aFileThatCannotBeReadSaysWhy();
+    void aProjectThatWouldNotReadBackIsNotWritten_data();
+    void aProjectThatWouldNotReadBackIsNotWritten();
+    void aFailedWriteKeepsTheFileThatWasThere_data();
+    void aFailedWriteKeepsTheFileThatWasThere();
+};
+
+namespace {
+
+const QString kFixture = QStringLiteral(TESMIRAN_PROJECT_FIXTURES "/worked_example.tesmiran");
+
+// A file with one network, whose second segment is `segment`: networks[0].segments[1].
+QByteArray WithSegment(const QByteArray& segment) {
+    return R"({"format": "tesmiran-project", "version": 1, "networks": [{"inletPressure": 7, "segments": [)"
+           R"({"kind": "main", "straightLength": 10}, )" +
+           segment + "]}]}";
+}
+
+// A file of `levels` segments, each below the one before, as the second segment of WithSegment.
+QByteArray NestedSegments(int levels) {
+    QByteArray segment = R"({"kind": "connection", "straightLength": 1, "consumption": 1})";
+    for (int level = 1; level < levels; ++level) {
+        segment = R"({"kind": "main", "straightLength": 1, "segments": [)" + segment + "]}";
+    }
+    return WithSegment(segment);
+}
+
+// The place of the deepest of NestedSegments(levels).
+QString NestedPlace(int levels) {
+    return QStringLiteral("networks[0].segments[1]") + QStringLiteral(".segments[0]").repeated(levels - 1);
+}
+
+// A project that reads and writes: one network of the segments given.
+Project WithSegments(std::vector<Segment> segments) {
+    Project project;
+    project.Networks.push_back({"Hat", 7.0, std::move(segments)});
+    return project;
+}
+
+}  // namespace
+
+void ProjectFileTest::theWorkedExampleReadsAsItsProject() {
+    const ProjectReading reading = ReadProjectFile(kFixture);
+    QVERIFY2(reading.Failure.isEmpty(), qPrintable(reading.Failure));
+    QVERIFY(reading.Read.has_value());
+    QVERIFY(*reading.Read == WorkedExampleProject());
+}
+
+void ProjectFileTest::aProjectIsWrittenAsTheSameBytesEveryTime() {
+    // The checked-in file was written by hand in the documented shape: the key order, the indentation, "[]".
+    const QByteArray written = ProjectJson(WorkedExampleProject());
+    QCOMPARE(written, FileBytes(kFixture));
+    QCOMPARE(ProjectJson(WorkedExampleProject()), written);
+}
+
+void ProjectFileTest::openThenSaveGivesTheSameBytes() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    const ProjectReading reading = ReadProjectFile(kFixture);
+    QVERIFY(reading.Read.has_value());
+    const OutputOutcome outcome = WriteProjectFile(*reading.Read, path);
+    QVERIFY2(outcome.Succeeded(), qPrintable(outcome.Message()));
+    QCOMPARE(FileBytes(path), FileBytes(kFixture));
+}
+
+void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
+    // Every key, in another order than the program writes them, on few lines with CR LF, after a byte order
+    // mark, with escapes, and numbers as a person or another program writes them.
+    const QByteArray file =
+        "\xEF\xBB\xBF{\"networks\": [{\"segments\": [{\"segments\": [], \"fittings\": {\"gateValve\": 999, "
+        "\"ballValve\": 1, \"teeBranch\": 2.0, \"teeRun\": 3, \"longRadiusElbow90\": 4, \"elbow45\": 5e0, "
+        "\"elbow90\": 6}, \"consumption\": 1e-7, \"straightLength\": 123456.789, \"ring\": true, "
+        "\"kind\": \"distribution\", \"name\": \"\\u00c7evre \\\"hattı\\\"\\t1\"}], \"inletPressure\": 0.1, "
+        "\"name\": \"Kuzey\"}, {\"inletPressure\": 1.7976931348623157e308}],\r\n"
+        " \"velocityLimits\": {\"connection\": 20, \"distribution\": 0.000001, \"main\": 5e-324},\r\n"
+        " \"permittedLoss\": 0.30000000000000004,\r\n"
+        " \"project\": {\"notes\": \"iki\\r\\nsatır\", \"preparedBy\": \"\", \"line\": \"Bölüm/2\", \"name\": \"Ağ\"},\r\n"
+        " \"version\": 1, \"format\": \"tesmiran-project\"}\r\n";
+    Project expected;
+    expected.Texts = {"Ağ", "Bölüm/2", "", "iki\r\nsatır"};
+    expected.Sizing = {0.30000000000000004, 5e-324, 0.000001, 20};
+    expected.Networks = {
+        {"Kuzey", 0.1,
+         {{"Çevre \"hattı\"\t1", SegmentKind::Distribution, true, 123456.789, 1e-7, {6, 5, 4, 3, 2, 1, 999}, {}}}},
+        {"", 1.7976931348623157e308, {}},
+    };
+    const ProjectReading reading = ReadProjectJson(file, QStringLiteral("el yazısı.tesmiran"));
+    QVERIFY2(reading.Failure.isEmpty(), qPrintable(reading.Failure));
+    QVERIFY(*reading.Read == expected);
+    // Written and read again: the same values, and then the same bytes.
+    const QByteArray written = ProjectJson(*reading.Read);
+    const ProjectReading again = ReadProjectJson(written, QStringLiteral("yazılan.tesmiran"));
+    QVERIFY2(again.Failure.isEmpty(), qPrintable(again.Failure));
+    QVERIFY(*again.Read == expected);
+    QCOMPARE(ProjectJson(*again.Read), written);
+    // A file that leaves out what may be left out: the defaults.
+    const ProjectReading least = ReadProjectJson(
+        R"({"format": "tesmiran-project", "version": 1, )"
+        R"("networks": [{"inletPressure": 6, "segments": [{"kind": "main", "straightLength": 5}]}]})",
+        QStringLiteral("az.tesmiran"));
+    QVERIFY2(least.Failure.isEmpty(), qPrintable(least.Failure));
+    Project defaults;
+    defaults.Networks.push_back({"", 6.0, {{"", SegmentKind::Main, false, 5, 0, {}, {}}}});
+    QVERIFY(*least.Read == defaults);
+}
+
+void ProjectFileTest::numbersAreWrittenAsTheShortestTextThatReadsBack_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    // As JavaScript's Number.prototype.toString writes them.
+    QTest::newRow("a tenth") << 0.1 << "0.1";
+    QTest::newRow("a whole number, without a point") << 60.0 << "60";
+    QTest::newRow("a value typed as 2,5") << 2.5 << "2.5";
+    QTest::newRow("a third: seventeen digits") << 1.0 / 3.0 << "0.3333333333333333";
+    QTest::newRow("a sum that is not 0.3") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("many digits before the point") << 123456.789 << "123456.789";
+    QTest::newRow("the smallest in fixed notation") << 0.000001 << "0.000001";
+    QTest::newRow("below it: an exponent") << 1e-7 << "1e-7";
+    QTest::newRow("an exponent with digits") << 1.5e-7 << "1.5e-7";
+    QTest::newRow("the largest in fixed notation") << 1e20 << "100000000000000000000";
+    QTest::newRow("above it: an exponent") << 1e21 << "1e+21";
+    QTest::newRow("the largest double") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
+    QTest::newRow("the smallest double") << std::numeric_limits<double>::denorm_min() << "5e-324";
+}
+
+void ProjectFileTest::numbersAreWrittenAsTheShortestTextThatReadsBack() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    Project project;
+    project.Sizing.PermittedLoss = value;
+    const QByteArray written = ProjectJson(project);
+    QVERIFY2(written.contains("\n    \"permittedLoss\": " + text.toLatin1() + ",\n"), written.constData());
+    const ProjectReading reading = ReadProjectJson(written, QStringLiteral("sayı.tesmiran"));
+    QVERIFY2(reading.Failure.isEmpty(), qPrintable(reading.Failure));
+    QCOMPARE(reading.Read->Sizing.PermittedLoss, value);
+}
+
+void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");  // the message's second line
+    const QByteArray head = R"({"format": "tesmiran-project", "version": 1, )";
+    const QByteArray network = R"("networks": [{"inletPressure": 7, "segments": []}]})";
+
+    // Not JSON: where the reading stopped, in characters from 1 (Qt's reader stops one past the fault).
+    QTest::newRow("a comma missing")
+        << QByteArray("{\"format\": \"tesmiran-project\", \"version\": 1\n \"networks\": []}")
+        << "satır 2, sütun 3: JSON olarak okunamıyor: bir nesne kapanmamış (} ya da , eksik).";
+    QTest::newRow("Turkish letters count one column each")
+        << QByteArray("{\"format\": \"tesmiran-project\",\n \"project\": {\"name\": \"Çiğdem\" x}}")
+        << "satır 2, sütun 32: JSON olarak okunamıyor: bir nesne kapanmamış (} ya da , eksik).";
+    QTest::newRow("a text not closed") << QByteArray(R"({"format": "tesmiran-project", "project": {"name": "Fabrika}})")
+                                       << "satır 1, sütun 62: JSON olarak okunamıyor: bir metin kapanmamış (\" eksik).";
+    QTest::newRow("a number beyond the double range")
+        << head + R"("permittedLoss": 1e400, )" + network
+        << "satır 1, sütun 68: JSON olarak okunamıyor: geçersiz ya da çok büyük bir sayı.";
+    QTest::newRow("after a byte order mark, the same columns")
+        << QByteArray("\xEF\xBB\xBF{\"format\": }")
+        << "satır 1, sütun 13: JSON olarak okunamıyor: burada bir değer bekleniyor.";
+    QTest::newRow("an empty file") << QByteArray() << "dosya boş.";
+    QTest::newRow("blanks alone") << QByteArray(" \r\n\t") << "dosya boş.";
+    QTest::newRow("too deep for Qt's reader") << NestedSegments(600)
+                                              << "satır 1, sütun 26144: JSON olarak okunamıyor: çok derin iç içe.";
+    QTest::newRow("larger than a project can be")
+        << head + network + QByteArray(kMostProjectFileBytes, ' ')
+        << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+
+    // Another program's JSON, or a newer version's.
+    QTest::newRow("an array") << QByteArray("[1, 2]") << "bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil.";
+    QTest::newRow("no format") << QByteArray(R"({"version": 1, "networks": []})")
+                               << "bir Tesmiran proje dosyası değil: “format” anahtarı yok.";
+    QTest::newRow("another format") << QByteArray(R"({"format": "tesmiran-settings", "version": 1, "networks": []})")
+                                    << "format: “tesmiran-project” olmalı: bir Tesmiran proje dosyası değil.";
+    QTest::newRow("a newer version, with a key this one does not know")
+        << QByteArray(R"({"format": "tesmiran-project", "version": 2, "compressors": [], "networks": []})")
+        << "version: dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü 2); bu sürüm en çok 1. sürümü okur.";
+    QTest::newRow("version 0") << QByteArray(R"({"format": "tesmiran-project", "version": 0, "networks": []})")
+                               << "version: 1 ya da daha büyük bir tam sayı olmalı.";
+    QTest::newRow("version 1.5") << QByteArray(R"({"format": "tesmiran-project", "version": 1.5, "networks": []})")
+                                 << "version: 1 ya da daha büyük bir tam sayı olmalı.";
+    QTest::newRow("version as a text") << QByteArray(R"({"format": "tesmiran-project", "version": "1", "networks": []})")
+                                       << "version: bir sayı olmalı, ama bir metin yazılmış.";
+    QTest::newRow("no version") << QByteArray(R"({"format": "tesmiran-project", "networks": []})")
+                                << "version: eksik: dosyanın biçim sürümü yazılmalı.";
+
+    // A key not known, or written twice: a value would be dropped without a word.
+    QTest::newRow("a mistyped key of a segment")
+        << WithSegment(R"({"kind": "main", "straightLenght": 10})")
+        << "networks[0].segments[1].straightLenght: bilinmeyen bir anahtar; burada olabilecekler: name, kind, ring, "
+           "straightLength, consumption, fittings, segments.";
+    QTest::newRow("a mistyped key of the project")
+        << head + R"("permitedLoss": 0.2, )" + network
+        << "permitedLoss: bilinmeyen bir anahtar; burada olabilecekler: format, version, project, permittedLoss, "
+           "velocityLimits, networks.";
+    QTest::newRow("a fitting this version does not know")
+        << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"elbow180": 1}})")
+        << "networks[0].segments[1].fittings.elbow180: bilinmeyen bir anahtar; burada olabilecekler: elbow90, "
+           "elbow45, longRadiusElbow90, teeRun, teeBranch, ballValve, gateValve.";
+    QTest::newRow("a key written twice")
+        << WithSegment(R"({"kind": "main", "consumption": 2, "straightLength": 10, "consumption": 3})")
+        << "satır 1, sütun 190: “consumption” anahtarı aynı nesnede ikinci kez yazılmış.";
+    QTest::newRow("a key written twice, once with an escape")
+        << head + R"("networks": [], "versio\u006e": 1})"
+        << "satır 1, sütun 62: “version” anahtarı aynı nesnede ikinci kez yazılmış.";
+
+    // Values of the wrong type or out of their range.
+    QTest::newRow("a negative length") << WithSegment(R"({"kind": "main", "straightLength": -10})")
+                                       << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
+    QTest::newRow("a negative consumption")
+        << WithSegment(R"({"kind": "connection", "straightLength": 5, "consumption": -0.5})")
+        << "networks[0].segments[1].consumption: negatif bir tüketim olamaz.";
+    QTest::newRow("a length as a text")
+        << WithSegment(R"({"kind": "main", "straightLength": "60"})")
+        << "networks[0].segments[1].straightLength: bir sayı olmalı, ama bir metin yazılmış.";
+    QTest::newRow("a length of null") << WithSegment(R"({"kind": "main", "straightLength": null})")
+                                      << "networks[0].segments[1].straightLength: bir sayı olmalı, ama null yazılmış.";
+    QTest::newRow("no length") << WithSegment(R"({"kind": "main"})")
+                               << "networks[0].segments[1].straightLength: eksik: her hattın düz uzunluğu (m) yazılmalı.";
+    QTest::newRow("no kind") << WithSegment(R"({"straightLength": 10})")
+                             << "networks[0].segments[1].kind: eksik: her hattın türü yazılmalı.";
+    QTest::newRow("a kind that is none") << WithSegment(R"({"kind": "mian", "straightLength": 10})")
+                                         << "networks[0].segments[1].kind: “mian” bir hat türü değil: main, distribution "
+                                            "ya da connection olmalı.";
+    QTest::newRow("a kind's name in Turkish") << WithSegment(R"({"kind": "Ana Hat", "straightLength": 10})")
+                                              << "networks[0].segments[1].kind: “Ana Hat” bir hat türü değil: main, "
+                                                 "distribution ya da connection olmalı.";
+    QTest::newRow("ring as a number") << WithSegment(R"({"kind": "main", "straightLength": 10, "ring": 1})")
+                                      << "networks[0].segments[1].ring: true ya da false olmalı, ama bir sayı yazılmış.";
+    QTest::newRow("a count that is not whole")
+        << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"teeRun": 2.5}})")
+        << "networks[0].segments[1].fittings.teeRun: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+    QTest::newRow("a count above 999")
+        << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"elbow90": 1000}})")
+        << "networks[0].segments[1].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+    QTest::newRow("a negative count")
+        << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"ballValve": -1}})")
+        << "networks[0].segments[1].fittings.ballValve: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+    QTest::newRow("fittings as a list")
+        << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": [4, 2]})")
+        << "networks[0].segments[1].fittings: bir nesne ({…}) olmalı, ama bir dizi ([…]) yazılmış.";
+    QTest::newRow("a segment that is not an object")
+        << WithSegment("7") << "networks[0].segments[1]: bir nesne ({…}) olmalı, ama bir sayı yazılmış.";
+    QTest::newRow("segments nested one deeper than the most")
+        << NestedSegments(kMostSegmentLevels + 1)
+        << NestedPlace(kMostSegmentLevels + 1) + QStringLiteral(": hatlar en çok 64 kat iç içe olabilir.");
+    QTest::newRow("an inlet pressure of 0") << head + R"("networks": [{"inletPressure": 0}]})"
+                                            << "networks[0].inletPressure: giriş basıncı 0'dan büyük olmalı.";
+    QTest::newRow("no inlet pressure") << head + R"("networks": [{"name": "Hat", "segments": []}]})"
+                                       << "networks[0].inletPressure: eksik: her şebekenin giriş basıncı (bar) yazılmalı.";
+    QTest::newRow("a negative permitted loss") << head + R"("permittedLoss": -0.1, )" + network
+                                               << "permittedLoss: izin verilen kayıp 0'dan büyük olmalı.";
+    QTest::newRow("a velocity limit of 0") << head + R"("velocityLimits": {"connection": 0}, )" + network
+                                           << "velocityLimits.connection: hız sınırı 0'dan büyük olmalı.";
+    QTest::newRow("a name as a number") << head + R"("project": {"name": 5}, )" + network
+                                        << "project.name: bir metin olmalı, ama bir sayı yazılmış.";
+    QTest::newRow("no networks") << head.chopped(2) + "}"
+                                 << "networks: eksik: şebekelerin listesi yazılmalı (boş bir liste [] olabilir).";
+    QTest::newRow("networks as an object") << head + R"("networks": {}})"
+                                           << "networks: bir dizi ([…]) olmalı, ama bir nesne ({…}) yazılmış.";
+    // What a message shows of the file stays on one line and short.
+    QTest::newRow("a long key with a line break")
+        << head + "\"ad\\nsoyad" + QByteArray(50, 'x') + "\": 1, " + network
+        << QStringLiteral("ad\uFFFDsoyad%1…: bilinmeyen bir anahtar; burada olabilecekler: format, version, project, "
+                          "permittedLoss, velocityLimits, networks.")
+               .arg(QString(40 - 8, QLatin1Char('x')));
+}
+
+void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(WriteBytes(path, bytes));
+    // The project open when the file is asked for, as a window holds it: a refused reading leaves it be.
+    Project open = WorkedExampleProject();
+    const ProjectReading reading = ReadProjectFile(path);
+    if (reading.Read) open = *reading.Read;
+    QVERIFY(open == WorkedExampleProject());
+    QVERIFY(!reading.Read.has_value());
+    QCOMPARE(reading.Failure, QStringLiteral("Proje dosyası açılamadı: %1\n%2").arg(QDir::toNativeSeparators(path), why));
+    // The same from the bytes, and the file as it was, with nothing beside it.
+    QCOMPARE(ReadProjectJson(bytes, path).Failure, reading.Failure);
+    QCOMPARE(FileBytes(path), bytes);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fabrika.tesmiran")});
+}
+
+void ProjectFileTest::aFileThatCannotBeReadSaysWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");  // the error number whose words the message ends with, else 0 and
+    QTest::addColumn<QString>("why");  // the words of the program
+    QTest::newRow("missing") << "missing" << ENOENT << "";
+    QTest::newRow("a folder") << "folder" << 0 << "bu bir klasör, dosya değil.";
+    QTest::newRow("larger than a project can be, on disk")
+        << "large" << 0 << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+#ifdef Q_OS_UNIX
+    QTest::newRow("no right to read it") << "unreadable" << EACCES << "";
+    QTest::newRow("a named pipe, which could wait for ever")
+        << "pipe" << 0 << "düz bir dosya değil (bir aygıt, soket ya da adlandırılmış boru).";
+#endif
+}
+
+void ProjectFileTest::aFileThatCannotBeReadSaysWhy() {
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    if (kind == QStringLiteral("folder")) QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Fabrika.tesmiran")));
+    if (kind == QStringLiteral("large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(kMostProjectFileBytes + 1024));
+    }
+#ifdef Q_OS_UNIX
+    if (kind == QStringLiteral("unreadable")) {
+        if (geteuid() == 0) QSKIP("root reads a file without read rights");
+        QVERIFY(WriteBytes(path, FileBytes(kFixture)));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    if (kind == QStringLiteral("pipe")) QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    const ProjectReading reading = ReadProjectFile(path);
+    QVERIFY(!reading.Read.has_value());
+    const QString heading = QStringLiteral("Proje dosyası açılamadı: %1\n").arg(QDir::toNativeSeparators(path));
+    if (error != 0) {
+        QVERIFY2(SaysWhy(reading.Failure, heading, error), qPrintable(reading.Failure));
+    } else {
+        QCOMPARE(reading.Failure, heading + why);
+    }
+}
+
+void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten_data() {
+    QTest::addColumn<Project>("project");
+    QTest::addColumn<QString>("why");
+    const Segment header{"Ana hat", SegmentKind::Main, false, 60, 0, {}, {}};
+    Segment negative = header;
+    negative.StraightLength = -60;
+    QTest::newRow("a negative length, which can be typed")
+        << WithSegments({header, negative}) << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
+    Segment manyElbows = header;
+    manyElbows.Fittings[0] = kMostOfAFitting + 1;
+    QTest::newRow("a count above 999")
+        << WithSegments({manyElbows})
+        << "networks[0].segments[0].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+    Segment notANumber = header;
+    notANumber.Consumption = std::nan("");
+    QTest::newRow("a consumption that is not a number, which JSON has no number for")
+        << WithSegments({notANumber}) << "networks[0].segments[0].consumption: bir sayı olmalı, ama null yazılmış.";
+    Project noPressure = WithSegments({header});
+    noPressure.Networks[0].InletPressure = 0;
+    QTest::newRow("an inlet pressure of 0") << noPressure << "networks[0].inletPressure: giriş basıncı 0'dan büyük olmalı.";
+    Segment nested = header;
+    for (int level = 1; level <= kMostSegmentLevels; ++level) {
+        nested = Segment{"Alt", SegmentKind::Main, false, 1, 0, {}, {nested}};
+    }
+    QTest::newRow("segments nested deeper than the most")
+        << WithSegments({nested})
+        << QStringLiteral("networks[0].segments[0]") + QStringLiteral(".segments[0]").repeated(kMostSegmentLevels) +
+               QStringLiteral(": hatlar en çok 64 kat iç içe olabilir.");
+}
+
+void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten() {
+    QFETCH(Project, project);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    const QByteArray old = FileBytes(kFixture);
+    QVERIFY(WriteBytes(path, old));
+    const QByteArray before = ProjectJson(project);
+    const OutputOutcome outcome = WriteProjectFile(project, path);
+    QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
+    QCOMPARE(outcome.Message(), QStringLiteral("Proje kaydedilemedi: %1\n%2").arg(QDir::toNativeSeparators(path), why));
+    QCOMPARE(FileBytes(path), old);
+    QCOMPARE(ProjectJson(project), before);
+}
+
+void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere_data() {
+    QTest::addColumn<bool>("table");  // the results table, else the project file
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("why");  // the error number whose words the message ends with
+    for (const bool table : {false, true}) {
+        const char* what = table ? "the table" : "the project";
+        QTest::addRow("%s into a missing folder", what) << table << "missing" << ENOENT;
+#ifdef Q_OS_UNIX
+        // Writes beyond 512 bytes fail as on a full disk (EFBIG instead of ENOSPC), for root too; the
+        // last write of all fails, which QSaveFile alone would not tell.
+        QTest::addRow("%s on a full disk", what) << table << "full" << EFBIG;
+        QTest::addRow("%s into a folder without write rights", what) << table << "read-only" << EACCES;
+#endif
+    }
+}
+
+void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
+    QFETCH(bool, table);
+    QFETCH(QString, place);
+    QFETCH(int, why);
+    QTemporaryDir folder;
+    QDir dir(folder.path());
+    QVERIFY(dir.mkdir(QStringLiteral("plant")));
+    const QString path = dir.filePath(place == QStringLiteral("missing") ? QStringLiteral("gone/Fabrika")
+                                                                         : QStringLiteral("plant/Fabrika"));
+    const QByteArray old = "the work of weeks";
+    if (place != QStringLiteral("missing")) QVERIFY(WriteBytes(path, old));
+    const Project project = WorkedExampleProject();
+#ifdef Q_OS_UNIX
+    std::optional<FileSizeLimit> full;
+    if (place == QStringLiteral("full")) full.emplace(512);
+    if (place == QStringLiteral("read-only")) {
+        if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
+        QFile::setPermissions(dir.filePath(QStringLiteral("plant")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+#endif
+    const OutputOutcome outcome = table ? WriteResultsCsv(project, path, QLocale::c()) : WriteProjectFile(project, path);
+#ifdef Q_OS_UNIX
+    full.reset();
+    QFile::setPermissions(dir.filePath(QStringLiteral("plant")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
+    QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
+    const QString heading = table ? QStringLiteral("Tablo kaydedilemedi") : QStringLiteral("Proje kaydedilemedi");
+    QVERIFY2(SaysWhy(outcome.Message(), QStringLiteral("%1: %2\n").arg(heading, QDir::toNativeSeparators(path)), why),
+             qPrintable(outcome.Message()));
+    if (place == QStringLiteral("missing")) {
+        QVERIFY(!QFile::exists(path));
+    } else {
+        QCOMPARE(FileBytes(path), old);
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("plant"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Fabrika")});
+    }
+}
+
+}  // namespace tesmiran
+
+QTEST_GUILESS_MAIN(tesmiran::ProjectFileTest)
+#include "project_file_test.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+// The words of a plant's network (sizing/network.h) and of its sizing (sizing/network_sizing.h), which the
+// project window and the results table (project/results_csv.h) both show.
+
+#include <QString>
+
+#include "sizing/network.h"
+#include "sizing/network_sizing.h"
+
+namespace tesmiran {
+
+// A segment's kind as the user reads it.
+//   SegmentKind::Main -> "Ana Hat"    Distribution -> "Dağıtım Hattı"    Connection -> "Bağlantı Hattı"
+QString SegmentKindName(SegmentKind kind);
+
+// Whether a segment is a ring main, in a column of its own: "evet" for a ring, empty otherwise.
+QString RingMark(bool ring);
+
+// Which limit decided a segment's size, in a word.
+//   PressureLoss -> "kayıp"    Velocity -> "hız"    EarlierPass -> "önceki geçiş"    Nothing -> ""
+QString DecidedByText(SizeDecidedBy decidedBy);
+
+// Why a segment has no figures (or, for NoSizeForLoss and NoSizeForVelocity, no size), in a short line
+// without a capital or a full stop, to stand in a column or after the segment's name; empty for None.
+//   NoLength -> "düz uzunluğu 0"    NoSizeAbove -> "üstündeki hattın borusu seçilemedi"
+QString SegmentProblemNote(SegmentProblem problem);
+
+// The rule a ring main is sized by (sizing/network_sizing.h, step 6): "halka: yarı debi, yarı uzunluk".
+QString RingRuleNote();
+
+// What to say beside a segment's figures: the problem's note where it has one; else, joined by "; ", the
+// ring rule for a ring main and why the size is larger than the loss needs (the velocity limit, or an earlier
+// pass); empty for a segment sized by the loss alone.
+//   a ring main raised for the velocity -> "halka: yarı debi, yarı uzunluk; boru hız sınırı için büyütüldü"
+QString SegmentNote(const SegmentResult& result);
+
+}  // namespace tesmiran
