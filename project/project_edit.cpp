@@ -106,6 +106,10 @@ std::vector<Segment>* SiblingsOf(Network& network, const std::vector<std::size_t
     return const_cast<std::vector<Segment>*>(Siblings(network, path));
 }
 
+const std::vector<Segment>* SiblingsOf(const Network& network, const std::vector<std::size_t>& path) {
+    return Siblings(network, path);
+}
+
 bool CanApply(const Project& project, const ProjectEdit& edit) {
     return std::visit(
         Overloaded{

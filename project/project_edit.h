@@ -81,5 +81,6 @@ ProjectEdit ApplyEdit(Project& project, const ProjectEdit& edit);
 // The segments below `network` at `path`'s parent: the network's own for a path of one index. nullptr for a
 // path that leads nowhere.
 std::vector<Segment>* SiblingsOf(Network& network, const std::vector<std::size_t>& path);
+const std::vector<Segment>* SiblingsOf(const Network& network, const std::vector<std::size_t>& path);
 
 }  // namespace tesmiran

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "runtime/number_writing.h"
+#include "sizing/chosen_pipe_check.h"
 #include "sizing/fittings.h"
 #include "sizing/loss_relation.h"
 #include "sizing/pipe_sizing.h"
@@ -75,6 +76,19 @@ QString SizingRelationHtml() {
         .arg(MethodDecimal(kLossFactorMantissa), MethodDecimal(kLossFactorPowerOfTen),
              MethodDecimal(static_cast<double>(kSecondsPerMinute)), MethodDecimal(kFlowExponent),
              MethodDecimal(kFifthRoot));
+}
+
+QString BoreRelationsHtml() {
+    return HtmlParagraph(
+        QStringLiteral("Seçilen boruda, iç çapı d<sub>i</sub> (mm) ile: basınç kaybı Δp<sub>i</sub> = "
+                       "%1 × 10<sup>%4</sup> × (Q / 60)<sup>%2</sup> × L / (d<sub>i</sub><sup>%5</sup> × p), "
+                       "çıkış basıncı p − Δp<sub>i</sub> (efektif); hat basıncında hava hızı v = (Q / 60) × "
+                       "p<sub>0</sub> / (p + p<sub>0</sub>) / (π d<sub>i</sub><sup>2</sup> / 4), "
+                       "d<sub>i</sub> metre olarak, p<sub>0</sub> = %3 bar: serbest hava, p + p<sub>0</sub> "
+                       "mutlak hat basıncına sıkışınca serbest hacminin p<sub>0</sub> / (p + p<sub>0</sub>) "
+                       "kadarını kaplar.")
+            .arg(MethodDecimal(kLossFactorMantissa), MethodDecimal(kFlowExponent), MethodDecimal(kAtmosphericPressure),
+                 MethodDecimal(kLossFactorPowerOfTen), MethodDecimal(kDiameterExponent)));
 }
 
 QString PipeTableSourceHtml() {

@@ -44,6 +44,10 @@ QString MethodDecimal(float constant);
 //   d = ( 1,6 × 10⁸ × (Q / 60)^1,85 × L / (p × Δp) )^0,2
 QString SizingRelationHtml();
 
+// The loss, the outlet pressure and the velocity in a pipe of a given bore, with the core's constants:
+// "Seçilen boruda, iç çapı dᵢ (mm) ile: basınç kaybı Δpᵢ = 1,6 × 10⁸ × (Q / 60)^1,85 × L / (dᵢ⁵ × p), …".
+QString BoreRelationsHtml();
+
 // Where the standard sizes and their inner diameters come from, and which is chosen for a diameter.
 QString PipeTableSourceHtml();
 // The table of the standard sizes, each with the inner diameter it serves up to (mm), from the core's

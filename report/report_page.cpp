@@ -103,16 +103,7 @@ QString MethodPart(bool withFittings) {
                        "verilen basınç kaybı %2 bar'dır.")
             .arg(MethodDecimal(kGaugeAgainstAbsoluteShare), MethodDecimal(kPermittedPressureLoss)));
     html += PipeTableSourceHtml();
-    html += HtmlParagraph(
-        QStringLiteral("Seçilen boruda, iç çapı d<sub>i</sub> (mm) ile: basınç kaybı Δp<sub>i</sub> = "
-                       "%1 × 10<sup>%4</sup> × (Q / 60)<sup>%2</sup> × L / (d<sub>i</sub><sup>%5</sup> × p), "
-                       "çıkış basıncı p − Δp<sub>i</sub> (efektif); hat basıncında hava hızı v = (Q / 60) × "
-                       "p<sub>0</sub> / (p + p<sub>0</sub>) / (π d<sub>i</sub><sup>2</sup> / 4), "
-                       "d<sub>i</sub> metre olarak, p<sub>0</sub> = %3 bar: serbest hava, p + p<sub>0</sub> "
-                       "mutlak hat basıncına sıkışınca serbest hacminin p<sub>0</sub> / (p + p<sub>0</sub>) "
-                       "kadarını kaplar.")
-            .arg(MethodDecimal(kLossFactorMantissa), MethodDecimal(kFlowExponent), MethodDecimal(kAtmosphericPressure),
-                 MethodDecimal(kLossFactorPowerOfTen), MethodDecimal(kDiameterExponent)));
+    html += BoreRelationsHtml();
     html += HtmlParagraph(
         QStringLiteral("Basınçlı hava hatları için yaygın öneri en çok yaklaşık %1 m/s'dir (gürültü, aşınma, "
                        "taşınan su). Hız bunun üzerindeyse, havanın %1 m/s ya da daha yavaş aktığı en küçük "

@@ -20,6 +20,7 @@
 #include "window/breaks_as_blanks.h"
 #include "window/event_delivery.h"
 #include "window/fittings_table.h"
+#include "window/plain_caption.h"
 
 namespace tesmiran {
 namespace {

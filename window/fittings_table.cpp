@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "texts/fitting_names.h"
+#include "window/plain_caption.h"
 
 namespace tesmiran {
 namespace {
@@ -16,12 +17,6 @@ constexpr std::array<int, kFittings.size()> kAccessKeyAt{0, 0, 4, 0, 9, 0, 0};
 constexpr int kMostCountTyped = 9999;
 
 }  // namespace
-
-QLabel* PlainCaption(const QString& text, QWidget& parent) {
-    auto* label = new QLabel(text, &parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 FittingCountBoxes AddFittingsTable(QGridLayout& grid, int firstRow, QWidget& parent) {
     grid.addWidget(PlainCaption(QStringLiteral("Adet"), parent), firstRow, 1, Qt::AlignRight);

@@ -11,7 +11,6 @@
 #include "sizing/fittings.h"
 
 class QGridLayout;
-class QLabel;
 class QSpinBox;
 class QWidget;
 
@@ -32,8 +31,5 @@ void ShowCounts(const FittingCountBoxes& boxes, const FittingCounts& counts);
 
 // The first fitting counted more often than a line is taken with (kMostOfAFitting); nullopt when none is.
 std::optional<FittingKind> CountedTooOften(const FittingCounts& counts);
-
-// A caption of the dialogs, as plain text.
-QLabel* PlainCaption(const QString& text, QWidget& parent);
 
 }  // namespace tesmiran
