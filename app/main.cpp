@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
@@ -131,17 +132,21 @@ int WriteResultsTable(const tesmiran::CommandLine& commandLine, int& argc, char*
 // Windows program takes its own, which needs none either). The project is read before anything is
 // written; OUT is written wholly or not at all.
 int WriteProjectReport(const tesmiran::CommandLine& commandLine, int& argc, char* argv[]) {
-#ifndef Q_OS_WIN
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-    const QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Tesmiran"));
+    // The project first, before the window system's platform starts (and says anything of its own): a
+    // project that cannot be read is one line on the error output. The system's reasons in the user's
+    // language, as an application object would set it.
+    std::setlocale(LC_ALL, "");
     const tesmiran::ProjectReading reading = tesmiran::ReadProjectFile(commandLine.ProjectPath);
     if (!reading.Read) return Fail(reading.Failure);
     if (IsTheProjectFile(commandLine.OutputPath, commandLine.ProjectPath)) {
         return Fail(QStringLiteral("Rapor kaydedilemedi: %1\nbu, raporun yapıldığı proje dosyasının kendisi.")
                         .arg(QDir::toNativeSeparators(commandLine.OutputPath)));
     }
+#ifndef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tesmiran"));
     const tesmiran::OutputOutcome outcome = tesmiran::WriteProjectReportPdf(*reading.Read, commandLine.OutputPath);
     return outcome.Succeeded() ? 0 : Fail(outcome.Message());
 }

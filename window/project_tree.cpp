@@ -156,6 +156,21 @@ void ProjectTree::SetTextCheck(TextCheck check) { static_cast<CellDelegate*>(ite
 
 void ProjectTree::SetFittingsEditor(FittingsEditor editor) { editFittings_ = std::move(editor); }
 
+QModelIndex ProjectTree::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && (action == MoveRight || action == MoveLeft)) {
+        const bool right = (action == MoveRight) != isRightToLeft();
+        const bool first = current.column() == 0;
+        const bool opens = first && right && model()->hasChildren(current) && !isExpanded(current);
+        const bool closes = first && !right;
+        if (!opens && !closes) {
+            const int column = current.column() + (right ? 1 : -1);
+            return column < model()->columnCount(current.parent()) ? current.siblingAtColumn(column) : current;
+        }
+    }
+    return QTreeView::moveCursor(action, modifiers);
+}
+
 bool ProjectTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     if (index.isValid() && ColumnOf(index) == ProjectColumn::Fittings && index.flags().testFlag(Qt::ItemIsEditable)) {
         // The counts are edited in their dialog, not in the cell: on what opens an editor, and no other key.

@@ -31,6 +31,9 @@ public:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Left and Right go from cell to cell along the row; in the first column, Right opens a row that is
+    // closed and Left closes one that is open, or goes to its parent, as in any tree.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     FittingsEditor editFittings_;

@@ -157,7 +157,10 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     resize(QSize(1000, 600).boundedTo(screen()->availableSize()));
 }
 
-ProjectWindow::~ProjectWindow() = default;
+ProjectWindow::~ProjectWindow() {
+    // The undo stack says it is clean once more as it goes, after the members it would reach.
+    disconnect(&history_, nullptr, this, nullptr);
+}
 
 void ProjectWindow::SetDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
 
@@ -189,12 +192,12 @@ void ProjectWindow::SetUpMenus() {
     QAction* redo = history_.createRedoAction(this, QStringLiteral("&Yinele:"));
     redo->setObjectName(QStringLiteral("RedoAction"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    // With nothing to undo, no colon after the word.
-    connect(&history_, &QUndoStack::canUndoChanged, undo, [undo](bool can) {
-        if (!can) undo->setText(QStringLiteral("&Geri Al"));
+    // With nothing to undo, no colon after the word (after the action has taken the stack's text).
+    connect(&history_, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
+        if (text.isEmpty()) undo->setText(QStringLiteral("&Geri Al"));
     });
-    connect(&history_, &QUndoStack::canRedoChanged, redo, [redo](bool can) {
-        if (!can) redo->setText(QStringLiteral("&Yinele"));
+    connect(&history_, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
+        if (text.isEmpty()) redo->setText(QStringLiteral("&Yinele"));
     });
     undo->setText(QStringLiteral("&Geri Al"));
     redo->setText(QStringLiteral("&Yinele"));

@@ -11,11 +11,8 @@
 #include "runtime/number_reading.h"
 #include "sizing/input_error.h"
 #include "tests/locales.h"
+#include "tests/project/edit_columns.h"
 #include "tests/project/worked_example.h"
-
-// Places and edits as columns of a data-driven test.
-Q_DECLARE_METATYPE(tesmiran::ProjectPlace)
-Q_DECLARE_METATYPE(tesmiran::ProjectEdit)
 
 namespace tesmiran {
 
