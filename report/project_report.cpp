@@ -76,7 +76,7 @@ QString HeadPart(const Project& project, const std::vector<NetworkSizing>& sizin
                 Cell(LowestPressureLine(network, sizings[n], settings)) + QStringLiteral("</tr>");
     }
     return html + HeadedTable({QStringLiteral("No"), QStringLiteral("Şebeke"), QStringLiteral("Giriş basıncı"),
-                               QStringLiteral("Hat sayısı"), QStringLiteral("En düşük basınç")},
+                               QStringLiteral("Hat sayısı"), QStringLiteral("Özet")},
                               rows, QStringLiteral("networks"));
 }
 
