@@ -41,9 +41,9 @@ QString Metres(double value, const QString& unit) {
 
 QString HeadPart(const Project& project, const std::vector<NetworkSizing>& sizings, const QDateTime& madeAt) {
     const ProjectTexts& texts = project.Texts;
-    QString html = ReportHeaderHtml(ProjectReportTitle(), {{QStringLiteral("Proje :"), Line(texts.Name)},
-                                                           {QStringLiteral("Hat / Bölüm :"), Line(texts.Line)},
-                                                           {QStringLiteral("Hazırlayan :"), Line(texts.PreparedBy)},
+    QString html = ReportHeaderHtml(ProjectReportTitle(), {{QStringLiteral("Proje :"), QString::fromStdString(texts.Name)},
+                                                           {QStringLiteral("Hat / Bölüm :"), QString::fromStdString(texts.Line)},
+                                                           {QStringLiteral("Hazırlayan :"), QString::fromStdString(texts.PreparedBy)},
                                                            {QStringLiteral("Tarih :"), ReportMadeAt(madeAt)},
                                                            {QStringLiteral("Program :"), QLatin1String(kProgramNameAndVersion)}});
     // The notes keep their lines, each a paragraph of plain text.
