@@ -120,7 +120,8 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     // Reached with Tab and read there, as the results of the calculation window are.
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setFocusPolicy(Qt::StrongFocus);
-    summary_->setAccessibleName(QStringLiteral("Özet"));
+    // Its shown text is its name for a screen reader, as the calculation window's results are named.
+    summary_->setAccessibleDescription(QStringLiteral("Şebekelerin makinelerdeki en düşük basıncı"));
     layout->addWidget(tree_, 1);
     layout->addWidget(summary_);
     setCentralWidget(centre);
