@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <cerrno>
 #include <clocale>
@@ -210,6 +211,7 @@ int main(int argc, char* argv[]) {
         window = std::make_unique<tesmiran::Form1>();
         window->show();
     }
-    tesmiran::OfferRecoveredProjects(window.get());
+    // Once the window is up: looking for what a crash left costs the window's first appearance nothing.
+    QTimer::singleShot(0, window.get(), [&window] { tesmiran::OfferRecoveredProjects(window.get()); });
     return QApplication::exec();
 }

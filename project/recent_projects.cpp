@@ -7,8 +7,8 @@
 namespace tesmiran {
 namespace {
 
-const QString kRecentKey = QStringLiteral("RecentProjects");
-const QString kFolderKey = QStringLiteral("LastProjectFolder");
+constexpr QLatin1StringView kRecentKey("RecentProjects");
+constexpr QLatin1StringView kFolderKey("LastProjectFolder");
 
 }  // namespace
 

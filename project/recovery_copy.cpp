@@ -15,10 +15,10 @@
 namespace tesmiran {
 namespace {
 
-const QString kPrefix = QStringLiteral("recovery-");
-const QString kCopySuffix = QStringLiteral(".tesmiran");
-const QString kPathSuffix = QStringLiteral(".path");
-const QString kLockSuffix = QStringLiteral(".lock");
+constexpr QLatin1StringView kPrefix("recovery-");
+constexpr QLatin1StringView kCopySuffix(".tesmiran");
+constexpr QLatin1StringView kPathSuffix(".path");
+constexpr QLatin1StringView kLockSuffix(".lock");
 
 std::unique_ptr<QLockFile> LockOf(const QString& base) {
     auto lock = std::make_unique<QLockFile>(base + kLockSuffix);
@@ -47,6 +47,8 @@ RecoveryCopy::RecoveryCopy(QString folder)
       lock_(LockOf(base_)) {}
 
 RecoveryCopy::~RecoveryCopy() = default;
+
+QString RecoveryCopy::Path() const { return base_ + kCopySuffix; }
 
 bool RecoveryCopy::Write(const Project& project, const QString& filePath) {
     if (!QDir().mkpath(folder_)) return false;

@@ -40,7 +40,7 @@ public:
     // Removes the copy and gives up the lock.
     void Remove();
 
-    QString Path() const { return base_ + QStringLiteral(".tesmiran"); }
+    QString Path() const;
 
 private:
     QString folder_;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
+#include <array>
 
 #include "report/report_contents.h"
 #include "report/report_html.h"
@@ -81,7 +82,7 @@ QString HeadPart(const Project& project, const std::vector<NetworkSizing>& sizin
 }
 
 // The columns of a network's table of segments, after its number and name.
-const std::vector<ProjectColumn> kSegmentColumns{
+constexpr std::array kSegmentColumns{
     ProjectColumn::Kind,           ProjectColumn::StraightLength, ProjectColumn::Consumption,
     ProjectColumn::Flow,           ProjectColumn::EffectiveLength, ProjectColumn::Share,
     ProjectColumn::MinimumDiameter, ProjectColumn::Pipe,          ProjectColumn::InnerDiameter,
