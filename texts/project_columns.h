@@ -16,17 +16,18 @@ enum class ProjectColumn {
     StraightLength,   // m, as the user gave it
     Consumption,      // m³/min of free air taken at its end
     Fittings,         // FittingsSummary
-    Flow,             // the figures of SegmentFigures, in its order
+    // The figures of SegmentFigures, the pipe chosen and what decided it first, the note last.
+    Pipe,
+    DecidedBy,
+    Flow,
     EffectiveLength,
     Share,
     MinimumDiameter,
-    Pipe,
     InnerDiameter,
     PressureLoss,
     InletPressure,    // of a network, as the user gave it; of a segment, as the sizing gives it
     OutletPressure,
     AirVelocity,
-    DecidedBy,
     Note,
 };
 inline constexpr int kProjectColumnCount = static_cast<int>(ProjectColumn::Note) + 1;

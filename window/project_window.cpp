@@ -41,6 +41,7 @@ namespace tesmiran {
 namespace {
 
 constexpr int kRecoveryIntervalMs = 60 * 1000;  // a minute of work at most is lost to a crash
+constexpr int kFittingsCharacters = 28;          // of the fittings' cell: two or three kinds at a glance
 
 // bar: the pressure of a network added beside none. A project file holds no network without a pressure
 // above 0, and 7 bar is a plant's usual; the tree shows it at once, to be typed over.
@@ -155,7 +156,8 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     recoveryTimer_->start();
 
     TakeProject(Project{}, {});
-    resize(QSize(1000, 600).boundedTo(screen()->availableSize()));
+    // Room for the values and the first figures beside the tree; the rest a scroll away.
+    resize(QSize(1400, 600).boundedTo(screen()->availableSize()));
 }
 
 ProjectWindow::~ProjectWindow() {
@@ -255,6 +257,10 @@ void ProjectWindow::TakeProject(Project project, const QString& path) {
     ShowTitle();
     tree_->expandAll();
     tree_->header()->resizeSections(QHeaderView::ResizeToContents);
+    // The fittings of a line in a few words can run long: the cell shows their start, its tooltip all.
+    const int fittingsWidth = tree_->fontMetrics().averageCharWidth() * kFittingsCharacters;
+    const int fittings = static_cast<int>(ProjectColumn::Fittings);
+    if (tree_->header()->sectionSize(fittings) > fittingsWidth) tree_->header()->resizeSection(fittings, fittingsWidth);
     const QModelIndex first = model_.index(0, 0);
     if (first.isValid()) tree_->setCurrentIndex(first);
     FollowState();
