@@ -84,7 +84,10 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* line = qobject_cast<QLineEdit*>(object);
-        if (line == nullptr || checking_) return QStyledItemDelegate::eventFilter(object, event);
+        if (line == nullptr) return QStyledItemDelegate::eventFilter(object, event);
+        // The message box of a refusal takes the focus from the field: that is no leaving it, and the field
+        // stays open for the text to be typed over.
+        if (checking_) return event->type() == QEvent::FocusOut || QStyledItemDelegate::eventFilter(object, event);
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             const bool takes = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
@@ -125,7 +128,6 @@ private:
                 return false;
             }
         }
-        // The message box takes the focus from the field: that is no leaving it.
         checking_ = true;
         const bool taken = Check(index, text);
         checking_ = false;

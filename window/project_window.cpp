@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSessionManager>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -150,6 +152,12 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     connect(&model_, &QAbstractItemModel::rowsMoved, this, &ProjectWindow::FollowState);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &ProjectWindow::FollowState);
 
+#if QT_CONFIG(sessionmanager)
+    // A desktop that ends its session asks first too; a session that ends all the same leaves the copy.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (manager.allowsInteraction() && !MaySetAside()) manager.cancel();
+    });
+#endif
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setInterval(kRecoveryIntervalMs);
     connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -78,7 +80,14 @@ public:
         : window(std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
                  folder.filePath(QStringLiteral("recovery"))) {
         ProjectWindow::Dialogs dialogs = ProjectWindow::PlatformDialogs();
-        dialogs.Present = [this](QWidget&, const ShownError& message) { messages << message.Text; };
+        dialogs.Present = [this](QWidget& parent, const ShownError& message) {
+            messages << message.Text;
+            if (!modalMessages) return;
+            // As a message box does: a modal window that takes the focus, until it is closed.
+            QDialog box(&parent);
+            QTimer::singleShot(100, &box, &QDialog::accept);
+            box.exec();
+        };
         dialogs.AskSaveChanges = [this](QWidget&, const QString& name) {
             asked << name;
             return answer;
@@ -124,6 +133,7 @@ public:
     QTemporaryDir folder;
     ProjectWindow window;
     QStringList messages;
+    bool modalMessages = false;
     QStringList asked;
     QStringList suggestedPaths;
     ProjectWindow::SaveAnswer answer = ProjectWindow::SaveAnswer::Cancel;
@@ -318,12 +328,18 @@ void ProjectWindowTest::aRefusedValueStaysWhereItIsTyped() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     RecordedWindow recorded;
+    recorded.modalMessages = true;
     recorded.Show();
     QVERIFY(recorded.window.OpenProject(kFixture));
     QLineEdit* field = recorded.Type(place, static_cast<ProjectColumn>(column), typed);
     QVERIFY(field != nullptr);
     QCOMPARE(recorded.messages, QStringList{message});
-    // The field stays open with what was typed, selected to be typed over; nothing else changed.
+    // The field stays open with what was typed, selected to be typed over, once the message has gone and the
+    // window is active again (a window manager gives it back the activation; the offscreen platform does not);
+    // nothing else changed.
+    QVERIFY(field->isVisible());
+    recorded.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&recorded.window));
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->text(), typed);
     QCOMPARE(field->selectedText(), typed);
