@@ -12,6 +12,20 @@
 #include "texts/one_line_text.h"
 
 namespace tesmiran {
+namespace {
+
+// A table of names and their figures under a header row (which repeats on every page it runs onto).
+QString NameAndFigureTable(const QString& name, const QString& figure,
+                           const std::vector<std::pair<QString, QString>>& rows) {
+    QString html = QStringLiteral("<thead><tr><td><i>%1</i></td><td align=\"right\"><i>%2</i></td></tr></thead>")
+                       .arg(EscapedHtml(name), EscapedHtml(figure));
+    for (const auto& [rowName, rowFigure] : rows) {
+        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(EscapedHtml(rowName), rowFigure);
+    }
+    return HtmlTable(html);
+}
+
+}  // namespace
 
 QString ReportStyleSheet() {
     return QStringLiteral(
@@ -98,13 +112,11 @@ QString PipeTableSourceHtml() {
 }
 
 QString PipeTableHtml() {
-    QString rows = QStringLiteral("<thead><tr><td><i>Ölçü</i></td><td align=\"right\"><i>İç çap (mm)</i></td>"
-                                  "</tr></thead>");
+    std::vector<std::pair<QString, QString>> rows;
     for (const StandardPipeSize& size : StandardPipeSizes) {
-        rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                    .arg(EscapedHtml(QString::fromStdString(PipeSizeText(size))), MethodDecimal(size.UpperBound));
+        rows.emplace_back(QString::fromStdString(PipeSizeText(size)), MethodDecimal(size.UpperBound));
     }
-    return HtmlTable(rows);
+    return NameAndFigureTable(QStringLiteral("Ölçü"), QStringLiteral("İç çap (mm)"), rows);
 }
 
 QString LengthPerDiameterSourceHtml() {
@@ -117,13 +129,11 @@ QString LengthPerDiameterSourceHtml() {
 }
 
 QString FittingsTableHtml() {
-    QString rows = QStringLiteral("<thead><tr><td><i>Bağlantı parçası</i></td><td align=\"right\"><i>L/D</i>"
-                                  "</td></tr></thead>");
+    std::vector<std::pair<QString, QString>> rows;
     for (const Fitting& fitting : kFittings) {
-        rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                    .arg(EscapedHtml(FittingName(fitting.Kind)), QString::number(fitting.LengthInDiameters));
+        rows.emplace_back(FittingName(fitting.Kind), QString::number(fitting.LengthInDiameters));
     }
-    return HtmlTable(rows);
+    return NameAndFigureTable(QStringLiteral("Bağlantı parçası"), QStringLiteral("L/D"), rows);
 }
 
 }  // namespace tesmiran

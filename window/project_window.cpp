@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QGuiApplication>
@@ -22,6 +21,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 #include "project/project_file.h"
 #include "project/recent_projects.h"
@@ -50,19 +50,11 @@ constexpr int kFittingsCharacters = 28;          // of the fittings' cell: two o
 constexpr double kNewNetworkPressure = 7.0;
 
 ProjectWindow::SaveAnswer AskSaveChangesInBox(QWidget& parent, const QString& projectName) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tesmiran"), SaveChangesQuestion(), QMessageBox::NoButton,
-                    &parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(UnsavedChangesNote(projectName));
-    QPushButton* save = box.addButton(QStringLiteral("&Kaydet"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Kaydet&me"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("&Vazgeç"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) return ProjectWindow::SaveAnswer::Save;
-    if (box.clickedButton() == discard) return ProjectWindow::SaveAnswer::Discard;
-    return ProjectWindow::SaveAnswer::Cancel;
+    constexpr std::array answers{ProjectWindow::SaveAnswer::Save, ProjectWindow::SaveAnswer::Discard,
+                                 ProjectWindow::SaveAnswer::Cancel};
+    return answers[AskInMessageBox(&parent, QStringLiteral("Tesmiran"), SaveChangesQuestion(),
+                                   UnsavedChangesNote(projectName),
+                                   {QStringLiteral("&Kaydet"), QStringLiteral("Kaydet&me"), QStringLiteral("&Vazgeç")})];
 }
 
 QString AskOpenPathInDialog(QWidget& parent, const QString& folder) {

@@ -1,29 +1,21 @@
 #include "window/recovery_offer.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
+#include <array>
 
 #include "report/report_contents.h"
 #include "texts/project_window_texts.h"
+#include "window/message_box.h"
 #include "window/project_window.h"
 
 namespace tesmiran {
 
 RecoveryAnswer AskAboutRecoveredProject(QWidget* parent, const LeftRecoveryCopy& copy) {
+    constexpr std::array answers{RecoveryAnswer::Open, RecoveryAnswer::Discard, RecoveryAnswer::Later};
     const QString name = copy.FilePath.isEmpty() ? UntitledName() : QFileInfo(copy.FilePath).fileName();
-    QMessageBox box(QMessageBox::Question, RecoveredProjectTitle(),
-                    RecoveredProjectQuestion(name, ReportMadeAt(copy.WrittenAt)), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* open = box.addButton(QStringLiteral("&Aç"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Sil"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("S&onra"), QMessageBox::RejectRole);
-    box.setDefaultButton(open);
-    box.setEscapeButton(later);
-    box.exec();
-    if (box.clickedButton() == open) return RecoveryAnswer::Open;
-    if (box.clickedButton() == discard) return RecoveryAnswer::Discard;
-    return RecoveryAnswer::Later;
+    return answers[AskInMessageBox(parent, RecoveredProjectTitle(),
+                                   RecoveredProjectQuestion(name, ReportMadeAt(copy.WrittenAt)), {},
+                                   {QStringLiteral("&Aç"), QStringLiteral("&Sil"), QStringLiteral("S&onra")})];
 }
 
 std::vector<ProjectWindow*> OfferRecoveredProjects(QWidget* parent, const RecoveryAsker& ask, const QString& folder) {

@@ -219,56 +219,49 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs() {
 void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack_data() {
     QTest::addColumn<ProjectEdit>("edit");
     QTest::addColumn<Project>("edited");
-    const Project example = WorkedExampleProject();
-    const auto changed = [&example](const std::function<void(Project&)>& change) {
-        Project project = example;
-        change(project);
-        return project;
-    };
-    const auto ana = [](Project& p) -> Segment& { return p.Networks[0].Segments[0]; };
     QTest::newRow("a length") << ProjectEdit{CellEdit{At({0}), ProjectColumn::StraightLength, 65.0}}
-                              << changed([&](Project& p) { ana(p).StraightLength = 65; });
+                              << ChangedWorkedExample([&](Project& p) { MainHeader(p).StraightLength = 65; });
     QTest::newRow("a name") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Name, std::string("Ana hat B")}}
-                            << changed([&](Project& p) { ana(p).Name = "Ana hat B"; });
+                            << ChangedWorkedExample([&](Project& p) { MainHeader(p).Name = "Ana hat B"; });
     QTest::newRow("a kind") << ProjectEdit{CellEdit{At({0, 0}), ProjectColumn::Kind, SegmentKind::Main}}
-                            << changed([&](Project& p) { ana(p).Children[0].Kind = SegmentKind::Main; });
+                            << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[0].Kind = SegmentKind::Main; });
     QTest::newRow("the ring") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Ring, true}}
-                              << changed([&](Project& p) { ana(p).Ring = true; });
+                              << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; });
     QTest::newRow("a consumption") << ProjectEdit{CellEdit{At({0, 0, 0}), ProjectColumn::Consumption, 3.0}}
-                                   << changed([&](Project& p) { ana(p).Children[0].Children[0].Consumption = 3; });
+                                   << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[0].Children[0].Consumption = 3; });
     const FittingCounts fittings{1, 2, 3, 4, 5, 6, 7};
     QTest::newRow("the fittings") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Fittings, fittings}}
-                                  << changed([&](Project& p) { ana(p).Fittings = fittings; });
+                                  << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = fittings; });
     QTest::newRow("a network's name") << ProjectEdit{CellEdit{{0, {}}, ProjectColumn::Name, std::string("Fabrika")}}
-                                      << changed([](Project& p) { p.Networks[0].Name = "Fabrika"; });
+                                      << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; });
     QTest::newRow("the inlet pressure") << ProjectEdit{CellEdit{{0, {}}, ProjectColumn::InletPressure, 8.0}}
-                                        << changed([](Project& p) { p.Networks[0].InletPressure = 8; });
+                                        << ChangedWorkedExample([](Project& p) { p.Networks[0].InletPressure = 8; });
     const Segment drop{"Pres 3", SegmentKind::Connection, false, 10, 2, kTeeAndValve, {}};
-    QTest::newRow("a segment put in") << ProjectEdit{RowInsertion{At({0, 0, 1}), drop}} << changed([&](Project& p) {
-        auto& drops = ana(p).Children[0].Children;
+    QTest::newRow("a segment put in") << ProjectEdit{RowInsertion{At({0, 0, 1}), drop}} << ChangedWorkedExample([&](Project& p) {
+        auto& drops = MainHeader(p).Children[0].Children;
         drops.insert(drops.begin() + 1, drop);
     });
     QTest::newRow("a segment put in last") << ProjectEdit{RowInsertion{At({0, 1, 1}), drop}}
-                                           << changed([&](Project& p) { ana(p).Children[1].Children.push_back(drop); });
+                                           << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Children.push_back(drop); });
     const Network second{"İkinci", 6, {drop}};
     QTest::newRow("a network put in first") << ProjectEdit{RowInsertion{{0, {}}, second}}
-                                            << changed([&](Project& p) { p.Networks.insert(p.Networks.begin(), second); });
+                                            << ChangedWorkedExample([&](Project& p) { p.Networks.insert(p.Networks.begin(), second); });
     QTest::newRow("a segment with what is below it taken out")
         << ProjectEdit{RowRemoval{At({0, 0})}}
-        << changed([&](Project& p) { ana(p).Children.erase(ana(p).Children.begin()); });
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.erase(MainHeader(p).Children.begin()); });
     QTest::newRow("the network taken out") << ProjectEdit{RowRemoval{{0, {}}}}
-                                           << changed([](Project& p) { p.Networks.clear(); });
+                                           << ChangedWorkedExample([](Project& p) { p.Networks.clear(); });
     QTest::newRow("a segment moved down") << ProjectEdit{RowMove{At({0, 0}), RowMove::Direction::Down}}
-                                          << changed([&](Project& p) { std::swap(ana(p).Children[0], ana(p).Children[1]); });
+                                          << ChangedWorkedExample([&](Project& p) { std::swap(MainHeader(p).Children[0], MainHeader(p).Children[1]); });
     QTest::newRow("a segment moved up") << ProjectEdit{RowMove{At({0, 0, 1}), RowMove::Direction::Up}}
-                                        << changed([&](Project& p) {
-                                               auto& drops = ana(p).Children[0].Children;
+                                        << ChangedWorkedExample([&](Project& p) {
+                                               auto& drops = MainHeader(p).Children[0].Children;
                                                std::swap(drops[0], drops[1]);
                                            });
     const Settings settings{0.2, 5, 8, 12};
-    QTest::newRow("the settings") << ProjectEdit{SettingsEdit{settings}} << changed([&](Project& p) { p.Sizing = settings; });
+    QTest::newRow("the settings") << ProjectEdit{SettingsEdit{settings}} << ChangedWorkedExample([&](Project& p) { p.Sizing = settings; });
     const ProjectTexts texts{"Yeni Fabrika", "B blok", "C. Demir", "Not\nikinci satır"};
-    QTest::newRow("the texts") << ProjectEdit{TextsEdit{texts}} << changed([&](Project& p) { p.Texts = texts; });
+    QTest::newRow("the texts") << ProjectEdit{TextsEdit{texts}} << ChangedWorkedExample([&](Project& p) { p.Texts = texts; });
 }
 
 void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack() {

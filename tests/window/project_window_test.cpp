@@ -204,57 +204,50 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<Project>("edited");
     QTest::addColumn<QString>("undoText");
-    const Project example = WorkedExampleProject();
-    const auto changed = [&example](const std::function<void(Project&)>& change) {
-        Project project = example;
-        change(project);
-        return project;
-    };
-    const auto ana = [](Project& p) -> Segment& { return p.Networks[0].Segments[0]; };
     const int name = int(ProjectColumn::Name);
     QTest::newRow("Hat Ekle: after the one chosen, of its kind")
-        << "AddSegmentAction" << At({0, 0, 0}) << name << changed([&](Project& p) {
-               auto& drops = ana(p).Children[0].Children;
+        << "AddSegmentAction" << At({0, 0, 0}) << name << ChangedWorkedExample([&](Project& p) {
+               auto& drops = MainHeader(p).Children[0].Children;
                drops.insert(drops.begin() + 1, Segment{"Yeni hat", SegmentKind::Connection, false, 0, 0, {}, {}});
            })
         << "&Geri Al: Hat Ekle";
     QTest::newRow("Hat Ekle on the network: a header after the others")
         << "AddSegmentAction" << ProjectPlace{0, {}} << name
-        << changed([](Project& p) { p.Networks[0].Segments.push_back({"Yeni hat", SegmentKind::Main, false, 0, 0, {}, {}}); })
+        << ChangedWorkedExample([](Project& p) { p.Networks[0].Segments.push_back({"Yeni hat", SegmentKind::Main, false, 0, 0, {}, {}}); })
         << "&Geri Al: Hat Ekle";
     QTest::newRow("Alt Hat Ekle: a distribution line below a header")
-        << "AddChildAction" << At({0}) << name << changed([&](Project& p) {
-               ana(p).Children.push_back({"Yeni hat", SegmentKind::Distribution, false, 0, 0, {}, {}});
+        << "AddChildAction" << At({0}) << name << ChangedWorkedExample([&](Project& p) {
+               MainHeader(p).Children.push_back({"Yeni hat", SegmentKind::Distribution, false, 0, 0, {}, {}});
            })
         << "&Geri Al: Alt Hat Ekle";
     QTest::newRow("Şebeke Ekle: at the pressure of the one chosen")
         << "AddNetworkAction" << At({0}) << name
-        << changed([](Project& p) { p.Networks.push_back({"Şebeke 2", 7, {}}); }) << "&Geri Al: Şebeke Ekle";
+        << ChangedWorkedExample([](Project& p) { p.Networks.push_back({"Şebeke 2", 7, {}}); }) << "&Geri Al: Şebeke Ekle";
     QTest::newRow("Sil: a line with what is below it")
         << "RemoveAction" << At({0, 1}) << name
-        << changed([&](Project& p) { ana(p).Children.erase(ana(p).Children.begin() + 1); }) << "&Geri Al: Sil";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.erase(MainHeader(p).Children.begin() + 1); }) << "&Geri Al: Sil";
     QTest::newRow("Yukarı Taşı") << "MoveUpAction" << At({0, 1}) << name
-                                 << changed([&](Project& p) { std::swap(ana(p).Children[0], ana(p).Children[1]); })
+                                 << ChangedWorkedExample([&](Project& p) { std::swap(MainHeader(p).Children[0], MainHeader(p).Children[1]); })
                                  << "&Geri Al: Yukarı Taşı";
-    QTest::newRow("Aşağı Taşı") << "MoveDownAction" << At({0, 0, 0}) << name << changed([&](Project& p) {
-        std::swap(ana(p).Children[0].Children[0], ana(p).Children[0].Children[1]);
+    QTest::newRow("Aşağı Taşı") << "MoveDownAction" << At({0, 0, 0}) << name << ChangedWorkedExample([&](Project& p) {
+        std::swap(MainHeader(p).Children[0].Children[0], MainHeader(p).Children[0].Children[1]);
     }) << "&Geri Al: Aşağı Taşı";
     QTest::newRow("Hesap Ayarları") << "SettingsAction" << At({0}) << name
-                                    << changed([](Project& p) { p.Sizing = {0.2, 5, 8, 12}; })
+                                    << ChangedWorkedExample([](Project& p) { p.Sizing = {0.2, 5, 8, 12}; })
                                     << "&Geri Al: Hesap Ayarları";
     QTest::newRow("Proje Bilgileri") << "TextsAction" << At({0}) << name
-                                     << changed([](Project& p) { p.Texts = {"Yeni", "B", "C", "D"}; })
+                                     << ChangedWorkedExample([](Project& p) { p.Texts = {"Yeni", "B", "C", "D"}; })
                                      << "&Geri Al: Proje Bilgileri";
     QTest::newRow("the fittings in their dialog")
         << "" << At({0}) << int(ProjectColumn::Fittings)
-        << changed([&](Project& p) { ana(p).Fittings = {1, 2, 3, 4, 5, 6, 7}; }) << "&Geri Al: Bağlantı Parçaları";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = {1, 2, 3, 4, 5, 6, 7}; }) << "&Geri Al: Bağlantı Parçaları";
     QTest::newRow("the ring with Space") << "" << At({0}) << int(ProjectColumn::Ring)
-                                         << changed([&](Project& p) { ana(p).Ring = true; }) << "&Geri Al: Halka";
+                                         << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; }) << "&Geri Al: Halka";
     QTest::newRow("a kind from its list")
         << "" << At({0, 1}) << int(ProjectColumn::Kind)
-        << changed([&](Project& p) { ana(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: Tür";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: Tür";
     QTest::newRow("a name") << "" << ProjectPlace{0, {}} << name
-                            << changed([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Ad";
+                            << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Ad";
 }
 
 void ProjectWindowTest::everyEditIsUndoneAndDoneAgain() {
