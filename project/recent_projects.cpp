@@ -12,7 +12,10 @@ constexpr QLatin1StringView kFolderKey("LastProjectFolder");
 
 }  // namespace
 
-QString ProgramSettingsName() { return QStringLiteral("Tesmiran"); }
+std::unique_ptr<QSettings> ProgramSettings() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tesmiran"),
+                                       QStringLiteral("Tesmiran"));
+}
 
 QStringList RecentProjects(const QSettings& settings) {
     QStringList paths;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QSettings;
 
@@ -13,8 +14,10 @@ namespace tesmiran {
 
 inline constexpr qsizetype kMostRecentProjects = 8;
 
-// The program's own settings: those of the organisation and the application "Tesmiran".
-QString ProgramSettingsName();
+// The program's own settings: an INI file of the organisation and the application "Tesmiran" in the user's
+// settings folder (~/.config/Tesmiran/Tesmiran.ini, %APPDATA%\Tesmiran\Tesmiran.ini), a file on every
+// system, which QSettings::setPath moves for a test.
+std::unique_ptr<QSettings> ProgramSettings();
 
 // The paths, newest first, at most kMostRecentProjects, none twice.
 QStringList RecentProjects(const QSettings& settings);

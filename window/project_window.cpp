@@ -99,7 +99,7 @@ ProjectWindow::Dialogs ProjectWindow::PlatformDialogs() {
 
 ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString& recoveryFolder, QWidget* parent)
     : QMainWindow(parent),
-      settings_(settings ? std::move(settings) : std::make_unique<QSettings>(ProgramSettingsName(), ProgramSettingsName())),
+      settings_(settings ? std::move(settings) : ProgramSettings()),
       dialogs_(PlatformDialogs()),
       recovery_(recoveryFolder) {
     setObjectName(QStringLiteral("ProjectWindow"));

@@ -41,7 +41,7 @@ class ProjectWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase();
     void init() { QLocale::setDefault(kTurkish); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
@@ -68,7 +68,9 @@ private slots:
 
 namespace {
 
-const QString kFixture = QStringLiteral(TESMIRAN_PROJECT_FIXTURES "/worked_example.tesmiran");
+// The checked-in worked example, tests/project/worked_example.tesmiran, built into the test and copied into a
+// folder of its own, where every platform's program reads it as a file.
+QString kFixture;
 
 #include "tests/tools/reference_csv.inc"
 
@@ -149,6 +151,16 @@ ProjectPlace At(std::vector<std::size_t> segment) { return {0, std::move(segment
 const QString kSummary = QStringLiteral("Tesisat — En düşük basınç 6,9004 bar (Pres 1): kayıp 0,0996 bar ≤ 0,1 bar");
 
 }  // namespace
+
+void ProjectWindowTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir folder;
+    // The program's own settings, where it keeps the recent projects, in the test's place on every system.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath(QStringLiteral("settings")));
+    kFixture = folder.filePath(QStringLiteral("worked_example.tesmiran"));
+    QVERIFY(QFile::copy(QStringLiteral(":/fixtures/worked_example.tesmiran"), kFixture));
+    QVERIFY(QFile::setPermissions(kFixture, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
 
 void ProjectWindowTest::theWorkedExampleOpensWithItsFigures() {
     RecordedWindow recorded;
@@ -461,7 +473,6 @@ void ProjectWindowTest::aSaveThatFailsKeepsTheOldFileAndTheMark() {
 }
 
 void ProjectWindowTest::theTableAndTheReportAreExported() {
-    if (!HavePopplerTools()) QSKIP("pdftotext, pdfinfo or pdffonts is not installed here");
     RecordedWindow recorded;
     QVERIFY(recorded.window.OpenProject(kFixture));
     recorded.savePath = recorded.Path(QStringLiteral("Tesisat.csv"));
@@ -470,6 +481,7 @@ void ProjectWindowTest::theTableAndTheReportAreExported() {
     QCOMPARE(FileBytes(recorded.savePath),
              "\xEF\xBB\xBF" + (kWorkedExampleTurkish.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 
+    if (!HavePopplerTools()) QSKIP("pdftotext, pdfinfo or pdffonts is not installed here");
     recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
     recorded.Trigger("ExportPdfAction");
     QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
@@ -642,11 +654,7 @@ void ProjectWindowTest::theKeyboardEditsAndLeavesTheTree() {
 
 void ProjectWindowTest::form1OpensTheProjectWindow() {
     // The program's own settings, in the test's place: the project opened last comes up.
-    {
-        QSettings settings(ProgramSettingsName(), ProgramSettingsName());
-        settings.clear();
-        RememberProject(settings, kFixture);
-    }
+    RememberProject(*ProgramSettings(), kFixture);
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -668,7 +676,6 @@ void ProjectWindowTest::form1OpensTheProjectWindow() {
     QCOMPARE(projectWindows().size(), 1);
     window->close();
     QTRY_VERIFY(projectWindows().isEmpty());  // closed, it is gone
-    QSettings(ProgramSettingsName(), ProgramSettingsName()).clear();
 }
 
 }  // namespace tesmiran
