@@ -1,27 +1,35 @@
 // Start-up and shut-down: answers --help and --version or refuses an argument it does not know, writes a
-// project's results table without a window, or creates the application and its one window, and runs until
-// the window closes.
+// project's results table or report without a window, or creates the application and its window (the
+// calculation window, or the project window of a project file given), offers what a crash left unsaved,
+// and runs until the last window closes.
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/missing_display.h"
 #include "project/project_file.h"
 #include "project/results_csv.h"
+#include "report/project_report.h"
 #include "window/main_window.h"
+#include "window/project_window.h"
+#include "window/recovery_offer.h"
 #include "texts/program_version.h"
 
 #ifdef Q_OS_WIN
@@ -85,6 +93,13 @@ int Fail(const QString& message) {
     return 1;
 }
 
+// Whether `output` is the project file itself (by another name too: through a link, or a path that leads
+// there another way).
+bool IsTheProjectFile(const QString& output, const QString& project) {
+    const QFileInfo written(output);
+    return written.exists() && written.canonicalFilePath() == QFileInfo(project).canonicalFilePath();
+}
+
 // tesmiran --csv FILE [OUT]: the project's results table in the conventions of the user's locale, to OUT
 // (with a byte order mark, wholly or not at all) or to the standard output (without one). No window system:
 // an application object for the user's language in the system's reasons, no more. The project is read
@@ -105,12 +120,35 @@ int WriteResultsTable(const tesmiran::CommandLine& commandLine, int& argc, char*
                     (reason != 0 ? QString::fromLocal8Bit(std::strerror(reason)) : QStringLiteral("yazma hatası")));
     }
     // The table in place of the project it was made from would lose the project.
-    const QFileInfo table(output);
-    if (table.exists() && table.canonicalFilePath() == QFileInfo(commandLine.ProjectPath).canonicalFilePath()) {
+    if (IsTheProjectFile(output, commandLine.ProjectPath)) {
         return Fail(QStringLiteral("Tablo kaydedilemedi: %1\nbu, tablonun yapıldığı proje dosyasının kendisi.")
                         .arg(QDir::toNativeSeparators(output)));
     }
     const tesmiran::OutputOutcome outcome = tesmiran::WriteResultsCsv(*reading.Read, output, QLocale());
+    return outcome.Succeeded() ? 0 : Fail(outcome.Message());
+}
+
+// tesmiran --pdf FILE OUT: the project's report as a PDF, with no window system: the fonts the report is set
+// in come from a platform that needs no display, which the program chooses itself (where Qt has it; a
+// Windows program takes its own, which needs none either). The project is read before anything is
+// written; OUT is written wholly or not at all.
+int WriteProjectReport(const tesmiran::CommandLine& commandLine, int& argc, char* argv[]) {
+    // The project first, before the window system's platform starts (and says anything of its own): a
+    // project that cannot be read is one line on the error output. The system's reasons in the user's
+    // language, as an application object would set it.
+    std::setlocale(LC_ALL, "");
+    const tesmiran::ProjectReading reading = tesmiran::ReadProjectFile(commandLine.ProjectPath);
+    if (!reading.Read) return Fail(reading.Failure);
+    if (IsTheProjectFile(commandLine.OutputPath, commandLine.ProjectPath)) {
+        return Fail(QStringLiteral("Rapor kaydedilemedi: %1\nbu, raporun yapıldığı proje dosyasının kendisi.")
+                        .arg(QDir::toNativeSeparators(commandLine.OutputPath)));
+    }
+#ifndef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Tesmiran"));
+    const tesmiran::OutputOutcome outcome = tesmiran::WriteProjectReportPdf(*reading.Read, commandLine.OutputPath);
     return outcome.Succeeded() ? 0 : Fail(outcome.Message());
 }
 
@@ -145,14 +183,9 @@ int main(int argc, char* argv[]) {
             return Answer(QLatin1String(tesmiran::kProgramNameAndVersion) + QLatin1Char('\n'));
         case tesmiran::CommandLineRequest::ExportCsv:
             return WriteResultsTable(commandLine, argc, argv);
-        case tesmiran::CommandLineRequest::OpenProject:
-            // The project window takes this over.
-            WriteToTheUser(stderr, QStringLiteral("tesmiran: bu sürümde yok\n"));
-            return tesmiran::kUsageErrorStatus;
         case tesmiran::CommandLineRequest::ExportPdf:
-            // The project window takes this over.
-            WriteToTheUser(stderr, QStringLiteral("tesmiran: bu sürümde yok\n"));
-            return tesmiran::kUsageErrorStatus;
+            return WriteProjectReport(commandLine, argc, argv);
+        case tesmiran::CommandLineRequest::OpenProject:
         case tesmiran::CommandLineRequest::OpenWindow:
             break;
     }
@@ -166,7 +199,19 @@ int main(int argc, char* argv[]) {
     QTranslator qtTexts;
     LoadQtTurkishTexts(qtTexts);
 
-    tesmiran::Form1 window;
-    window.show();
+    // A project file given (from a terminal, the file manager or a double click) opens the project window
+    // alone; else the calculation window, which opens a project window when asked.
+    std::unique_ptr<QWidget> window;
+    if (commandLine.Request == tesmiran::CommandLineRequest::OpenProject) {
+        auto project = std::make_unique<tesmiran::ProjectWindow>();
+        project->show();
+        project->OpenProject(commandLine.ProjectPath);
+        window = std::move(project);
+    } else {
+        window = std::make_unique<tesmiran::Form1>();
+        window->show();
+    }
+    // Once the window is up: looking for what a crash left costs the window's first appearance nothing.
+    QTimer::singleShot(0, window.get(), [&window] { tesmiran::OfferRecoveredProjects(window.get()); });
     return QApplication::exec();
 }

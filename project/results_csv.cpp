@@ -3,48 +3,31 @@
 #include <QDir>
 #include <QLocale>
 #include <QStringList>
-#include <charconv>
 #include <cstddef>
 #include <vector>
 
 #include "sizing/network_sizing.h"
 #include "texts/network_texts.h"
 #include "project/whole_file.h"
+#include "texts/network_figures.h"
 #include "texts/number_texts.h"
+#include "texts/project_columns.h"
 
 namespace tesmiran {
 namespace {
 
-const QStringList kHeader{
-    QStringLiteral("No"),
-    QStringLiteral("Şebeke"),
-    QStringLiteral("Hat"),
-    QStringLiteral("Tür"),
-    QStringLiteral("Halka"),
-    QStringLiteral("Tüketim (m³/dk)"),
-    QStringLiteral("Debi (m³/dk)"),
-    QStringLiteral("Efektif Uzunluk (m)"),
-    QStringLiteral("Kayıp Payı (bar)"),
-    QStringLiteral("En Az İç Çap (mm)"),
-    QStringLiteral("Boru"),
-    QStringLiteral("İç Çap (mm)"),
-    QStringLiteral("Basınç Kaybı (bar)"),
-    QStringLiteral("Giriş Basıncı (bar)"),
-    QStringLiteral("Çıkış Basıncı (bar)"),
-    QStringLiteral("Hava Hızı (m/s)"),
-    QStringLiteral("Not"),
-};
-
-// The shortest text in fixed notation that reads back as `value`, with the separator of `locale`; a
-// spreadsheet reads it as the number it is. Either zero is "0".
-template <typename Number>
-QString ShortestText(Number value, const QLocale& locale) {
-    if (value == 0) return QStringLiteral("0");
-    char buffer[400];  // a double's longest fixed form: 309 digits, or 324 decimals after "0."
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
-    text.replace(QLatin1Char('.'), QLatin1Char(DisplayDecimalSeparator(locale)));
-    return text;
+// The header row: the tree's captions (texts/project_columns.h), the network's and the segment's names
+// apart, since the table has each segment's network on its row.
+QStringList Header() {
+    QStringList header{ColumnCaption(ProjectColumn::Number), QStringLiteral("Şebeke"), QStringLiteral("Hat")};
+    for (ProjectColumn column : {ProjectColumn::Kind, ProjectColumn::Ring, ProjectColumn::Consumption,
+                                 ProjectColumn::Flow, ProjectColumn::EffectiveLength, ProjectColumn::Share,
+                                 ProjectColumn::MinimumDiameter, ProjectColumn::Pipe, ProjectColumn::InnerDiameter,
+                                 ProjectColumn::PressureLoss, ProjectColumn::InletPressure,
+                                 ProjectColumn::OutletPressure, ProjectColumn::AirVelocity, ProjectColumn::Note}) {
+        header << ColumnCaption(column);
+    }
+    return header;
 }
 
 // A name the user typed, as a cell: one that begins as a formula does would be run by a spreadsheet.
@@ -54,35 +37,27 @@ QString NameCell(const std::string& name) {
     return text;
 }
 
-// The cells of one segment's row, in the order of kHeader.
+// The cells of one segment's row, in the order of Header().
 QStringList RowCells(const QString& number, const Network& network, const Segment& segment,
                      const SegmentResult& result, const Settings& settings, const QLocale& locale) {
-    const bool sized = result.Problem == SegmentProblem::None;
-    // The figures a segment has without a size: what it would need one for.
-    const bool needsASize = sized || result.Problem == SegmentProblem::NoSizeForLoss ||
-                            result.Problem == SegmentProblem::NoSizeForVelocity;
-    const auto bar = [&locale](double value) { return FixedDecimalsText(value, 4, locale); };
-    QStringList cells{number, NameCell(network.Name), NameCell(segment.Name), SegmentKindName(segment.Kind),
-                      RingMark(segment.Ring), ShortestText(segment.Consumption, locale)};
-    if (needsASize) {
-        cells << ShortestText(static_cast<float>(result.Flow), locale)
-              << FixedDecimalsText(result.EffectiveLength, 1, locale) << bar(result.Share)
-              << DiameterText(result.MinimumDiameter, locale);
-    } else {
-        cells << QString() << QString() << QString() << QString();
-    }
-    if (sized) {
-        cells << QString::fromStdString(PipeSizeText(*result.Size)) << DiameterText(result.InnerDiameter, locale)
-              << FigureAgainstLimit(result.PressureLoss, 4, result.Share, Verdict::WithinLimit, locale)
-              << bar(result.InletPressure) << bar(result.OutletPressure)
-              << FigureAgainstLimit(result.AirVelocity, 2, VelocityLimit(settings, segment.Kind), Verdict::WithinLimit,
-                                    locale);
-    } else {
-        cells << QString() << QString() << QString() << (needsASize ? bar(result.InletPressure) : QString())
-              << QString() << QString();
-    }
-    cells << SegmentNote(result);
-    return cells;
+    const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, locale);
+    return {number,
+            NameCell(network.Name),
+            NameCell(segment.Name),
+            SegmentKindName(segment.Kind),
+            RingMark(segment.Ring),
+            ShortestFixedText(segment.Consumption, locale),
+            figures.Flow,
+            figures.EffectiveLength,
+            figures.Share,
+            figures.MinimumDiameter,
+            figures.Pipe,
+            figures.InnerDiameter,
+            figures.PressureLoss,
+            figures.InletPressure,
+            figures.OutletPressure,
+            figures.AirVelocity,
+            figures.Note};
 }
 
 // One row: RFC 4180, ended by CR LF.
@@ -103,7 +78,7 @@ QString Row(const QStringList& cells, QChar separator) {
 
 QByteArray ResultsCsv(const Project& project, const QLocale& locale, bool withByteOrderMark) {
     const QChar separator = DisplayDecimalSeparator(locale) == ',' ? QLatin1Char(';') : QLatin1Char(',');
-    QString text = Row(kHeader, separator);
+    QString text = Row(Header(), separator);
     const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing);
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         const Network& network = project.Networks[n];

@@ -34,4 +34,9 @@ QString SuggestedReportFileName(const QString& project, const QDate& date) {
                           : QStringLiteral("Tesmiran raporu %1 %2.pdf").arg(part, day);
 }
 
+QString SuggestedProjectFileName(const QString& project, const QString& suffix) {
+    const QString part = ProjectPart(project);
+    return (part.isEmpty() ? QStringLiteral("Adsız") : part) + QLatin1Char('.') + suffix;
+}
+
 }  // namespace tesmiran

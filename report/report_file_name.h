@@ -16,4 +16,9 @@ namespace tesmiran {
 // leads out of the folder it is suggested in.
 QString SuggestedReportFileName(const QString& project, const QDate& date);
 
+// The name the save dialog suggests for a project's own file or its results table: the project's name made
+// safe as above, then `suffix`; "Adsız" (untitled) for a project without a name.
+//   "Kompresör Odası", "tesmiran" -> "Kompresör Odası.tesmiran"    "", "csv" -> "Adsız.csv"
+QString SuggestedProjectFileName(const QString& project, const QString& suffix);
+
 }  // namespace tesmiran

@@ -4,9 +4,10 @@
 // date, the inputs, the results, the check of the pipe and the method with its assumptions. Real text in a
 // QTextDocument, so that a PDF of it can be searched and its text copied.
 
-#include <QPageLayout>
 #include <QString>
 #include <memory>
+
+#include "report/report_document.h"
 
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -19,9 +20,6 @@ struct ReportContents;
 
 // "Basınçlı Hava Hattı Boru Çapı Hesabı", the page's heading and the document's title.
 QString ReportTitle();
-
-// A4 portrait; 25 mm on the left for a binder's holes, 20 mm on the right, 15 mm at the top and the bottom.
-QPageLayout ReportPageLayout();
 
 // The page as rich text. Every text of `contents` is escaped: what the user typed is shown, never read as
 // markup. The fittings part and the L/D source appear only when the contents have fittings.

@@ -17,12 +17,8 @@ OutputOutcome NotWritten(const QString& failure, const QString& path, const QStr
 
 }  // namespace
 
-OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
-    return WriteReportPdf(contents, path, ReportPageLayout(), QStringLiteral("Rapor kaydedilemedi:"));
-}
-
-OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path, const QPageLayout& layout,
-                             const QString& failure) {
+OutputOutcome WriteReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
+                             const QString& path, const QPageLayout& layout, const QString& failure) {
     // Made in memory, then written wholly: QSaveFile written as the PDF writer writes would commit the part
     // of the file written where the disk fills in the last of its writes (WriteWholeFile says why).
     QByteArray document;
@@ -32,14 +28,24 @@ OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path
     {
         QPdfWriter writer(&buffer);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-        writer.setTitle(ReportTitle());
-        writer.setCreator(contents.Program);
+        writer.setTitle(title);
+        writer.setCreator(creator);
         writer.setPageLayout(layout);
-        painted = PaintReport(contents, writer);
+        painted = paint(writer);
     }
     if (!painted) return NotWritten(failure, path, QStringLiteral("PDF belgesi oluşturulamadı."));
     if (const std::optional<QString> why = WriteWholeFile(path, document)) return NotWritten(failure, path, *why);
     return OutputOutcome::Done();
+}
+
+OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {
+    return WriteReportPdf(contents, path, ReportPageLayout(), QStringLiteral("Rapor kaydedilemedi:"));
+}
+
+OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path, const QPageLayout& layout,
+                             const QString& failure) {
+    return WriteReportPdf([&contents](QPagedPaintDevice& device) { return PaintReport(contents, device); },
+                          ReportTitle(), contents.Program, path, layout, failure);
 }
 
 }  // namespace tesmiran

@@ -8,17 +8,24 @@
 #include "report/report_pdf.h"
 
 namespace tesmiran {
+namespace {
+
+ReportPainter PainterOf(const ReportContents& contents) {
+    return [&contents](QPagedPaintDevice& device) { return PaintReport(contents, device); };
+}
+
+}  // namespace
 
 bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, &parent);
-    // One page: there is no range, selection or current page to choose.
+    // The whole report: there is no range, selection or current page to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, 1);
     return dialog.exec() == QDialog::Accepted;
 }
 
-OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
+OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator,
+                          QPrinter& printer) {
     // Where the system has no printer, Qt sets the printer up to write a PDF, and without a file to write
     // to it cannot begin: that is no printer too.
     const bool toPdfWithoutFile =
@@ -31,27 +38,34 @@ OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
     // A print to a file goes through the same all-or-nothing write as a saved report: QPrinter would cut an
     // old file to nothing at once and leave it broken where the write fails.
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        return WriteReportPdf(contents, printer.outputFileName(), printer.pageLayout(),
+        return WriteReportPdf(paint, title, creator, printer.outputFileName(), printer.pageLayout(),
                               QStringLiteral("Rapor yazdırılamadı:"));
     }
-    printer.setDocName(ReportTitle());
-    printer.setCreator(contents.Program);
-    if (!PaintReport(contents, printer) || printer.printerState() == QPrinter::Error) {
-        const QString name =
-            printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
-        return OutputOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(name));
+    printer.setDocName(title);
+    printer.setCreator(creator);
+    if (!paint(printer) || printer.printerState() == QPrinter::Error) {
+        return OutputOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(printer.printerName()));
     }
     return OutputOutcome::Done();
 }
 
-OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog,
-                               const QString& suggestedName) {
+OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer) {
+    return PrintReport(PainterOf(contents), ReportTitle(), contents.Program, printer);
+}
+
+OutputOutcome PrintReportAsked(const ReportPainter& paint, const QString& title, const QString& creator,
+                               QWidget& parent, const PrintDialogRunner& runDialog, const QString& suggestedName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportPageLayout());
     // The print dialog names a print to a file after the document: the name a save suggests.
-    printer.setDocName(suggestedName.isEmpty() ? ReportTitle() : suggestedName);
+    printer.setDocName(suggestedName.isEmpty() ? title : suggestedName);
     if (!runDialog(parent, printer)) return OutputOutcome::Cancelled();
-    return PrintReport(contents, printer);
+    return PrintReport(paint, title, creator, printer);
+}
+
+OutputOutcome PrintReportAsked(const ReportContents& contents, QWidget& parent, const PrintDialogRunner& runDialog,
+                               const QString& suggestedName) {
+    return PrintReportAsked(PainterOf(contents), ReportTitle(), contents.Program, parent, runDialog, suggestedName);
 }
 
 }  // namespace tesmiran

@@ -11,6 +11,7 @@ const char* NameOf(ErrorKind kind) {
         case ErrorKind::ResultNotANumber: return "ResultNotANumber";
         case ErrorKind::TypedNumber: return "TypedNumber";
         case ErrorKind::OutsideRange: return "OutsideRange";
+        case ErrorKind::NotAboveZero: return "NotAboveZero";
         case ErrorKind::Unexpected: return "Unexpected";
     }
     return "Unknown";

@@ -22,6 +22,8 @@ enum class ErrorKind {
     ResultNotANumber,  // InvalidArgument: the "#0.0" formatting of a NaN or an infinity, which no sizing stores
     TypedNumber,       // NotANumber, or FloatingPoint for a number too large: a text the reading does not take
     OutsideRange,      // InvalidArgument: a value outside the range it is taken in (the inner diameter of a pipe)
+    NotAboveZero,      // InvalidArgument: 0 or less for a value that must be above 0 (a network's inlet pressure,
+                       // the permitted loss, a velocity limit)
     Unexpected,        // Unexpected: anything else; a fault of the program, not of the input
 };
 

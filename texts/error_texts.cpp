@@ -80,6 +80,9 @@ QString ErrorDescription(const RuntimeError& error, QChar decimalSeparator) {
             return QStringLiteral("İç çap %1 mm ile %2 mm arasında olmalı: milimetre olarak yazın, örneğin %3.")
                 .arg(QString::number(kLeastTypedDiameter), QString::number(kMostTypedDiameter),
                      WithSeparator(QStringLiteral("62.5"), decimalSeparator));
+        case ErrorKind::NotAboveZero:
+            return QStringLiteral("Bu değer 0'dan büyük olmalı: pozitif bir sayı yazın, örneğin %1.")
+                .arg(WithSeparator(QStringLiteral("7.5"), decimalSeparator));
         case ErrorKind::TypedNumber:  // always a TypedNumberError, worded above
         case ErrorKind::Unexpected: break;
     }

@@ -21,6 +21,7 @@ namespace tesmiran {
 //   TypedNumber (TwoReadings "2.500"), ',' -> "Bu sayı iki türlü okunabilir (2500 ya da 2,5): binlik ayırıcı kullanmadan yazın."
 //   OutsideRange (a typed inner diameter), ',' -> "İç çap 1 mm ile 10000 mm arasında olmalı: milimetre olarak
 //     yazın, örneğin 62,5."
+//   NotAboveZero (an inlet pressure, a limit), ',' -> "Bu değer 0'dan büyük olmalı: pozitif bir sayı yazın, örneğin 7,5."
 QString ErrorDescription(const RuntimeError& error, QChar decimalSeparator);
 
 // What is wrong with a number typed, where that is what the error is: the error itself, or the number

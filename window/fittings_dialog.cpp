@@ -10,27 +10,20 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "runtime/number_reading.h"
 #include "runtime/single_precision.h"
 
 #include "texts/effective_length_texts.h"
 #include "texts/error_texts.h"
-#include "texts/fitting_names.h"
 #include "texts/number_texts.h"
 #include "window/breaks_as_blanks.h"
 #include "window/event_delivery.h"
+#include "window/fittings_table.h"
+#include "window/plain_caption.h"
 
 namespace tesmiran {
 namespace {
-
-// Where the access key of each fitting's caption stands, in the order of kFittings: "&90° Dirsek",
-// "&45° Dirsek", "90° &Geniş Kavisli Dirsek", "&T Parça, Düz Geçiş", "T Parça, &Branşman", "&Küresel Vana",
-// "&Sürgülü Vana". No two share a letter, nor with the straight length (D) and the buttons (U, V).
-constexpr std::array<int, kFittings.size()> kAccessKeyAt{0, 0, 4, 0, 9, 0, 0};
-
-constexpr int kMostCountTyped = 9999;
 
 // The outcome line has room for two lines of this width, so that the dialog does not change its size
 // while the user types; a longer line (a length of many digits) makes room for itself.
@@ -47,11 +40,7 @@ bool SameLength(const QString& a, const QString& b) {
     }
 }
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
+QLabel* Caption(const QString& text, QWidget* parent) { return PlainCaption(text, *parent); }
 
 }  // namespace
 
@@ -84,27 +73,7 @@ void FittingsDialog::SetUpControls() {
     grid->addWidget(straightNote_, 1, 0, 1, 4);
 
     // Each fitting in a row: its name, how many, and its length in pipe diameters.
-    grid->addWidget(Caption(QStringLiteral("Adet"), this), 2, 1, Qt::AlignRight);
-    grid->addWidget(Caption(QStringLiteral("L/D"), this), 2, 2, Qt::AlignRight);
-    for (std::size_t i = 0; i < kFittings.size(); ++i) {
-        QString name = FittingName(kFittings[i].Kind);
-        name.insert(kAccessKeyAt[i], QLatin1Char('&'));
-        auto* caption = Caption(name, this);
-        auto* count = new QSpinBox(this);
-        count->setObjectName(QStringLiteral("FittingCount%1").arg(i));
-        // Room for a digit more than a count takes, so that "1000" stays as typed and is said to be too
-        // many, rather than cut to 100 without a word.
-        count->setRange(0, kMostCountTyped);
-        count->setAlignment(Qt::AlignRight);
-        caption->setBuddy(count);
-        auto* diameters = Caption(QString::number(kFittings[i].LengthInDiameters), this);
-        diameters->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int row = static_cast<int>(i) + 3;
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(count, row, 1);
-        grid->addWidget(diameters, row, 2);
-        counts_[i] = count;
-    }
+    counts_ = AddFittingsTable(*grid, 2, *this);
 
     // The fields keep the width they ask for; what the outcome line needs beyond stays free at the right.
     grid->setColumnStretch(3, 1);
@@ -181,13 +150,13 @@ void FittingsDialog::done(int result) {
 
 FittingsDialog::Typed FittingsDialog::Current() const {
     Typed typed{straightLength_->text(), {}};
-    for (std::size_t i = 0; i < counts_.size(); ++i) typed.Counts[i] = static_cast<unsigned>(counts_[i]->value());
+    typed.Counts = CountsOf(counts_);
     return typed;
 }
 
 void FittingsDialog::Restore(const Typed& typed) {
     straightLength_->setText(typed.StraightLength);
-    for (std::size_t i = 0; i < counts_.size(); ++i) counts_[i]->setValue(static_cast<int>(typed.Counts[i]));
+    ShowCounts(counts_, typed.Counts);
 }
 
 void FittingsDialog::ShowOutcome() noexcept {
@@ -196,11 +165,9 @@ void FittingsDialog::ShowOutcome() noexcept {
         *this,
         [this] {
             const Typed typed = Current();
-            const auto tooMany = std::find_if(typed.Counts.begin(), typed.Counts.end(),
-                                              [](unsigned count) { return count > kMostOfAFitting; });
-            if (tooMany != typed.Counts.end()) {
+            if (const std::optional<FittingKind> tooMany = CountedTooOften(typed.Counts)) {
                 outcome_ = EffectiveLength{};
-                outcomeLine_->setText(TooManyOfAFittingLine(kFittings[std::size_t(tooMany - typed.Counts.begin())].Kind));
+                outcomeLine_->setText(TooManyOfAFittingLine(*tooMany));
                 write_->setEnabled(false);
                 return;
             }

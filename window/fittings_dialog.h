@@ -10,6 +10,7 @@
 #include <array>
 
 #include "sizing/effective_length.h"
+#include "window/fittings_table.h"
 
 class QDialogButtonBox;
 class QLabel;
@@ -56,7 +57,7 @@ private:
     void Restore(const Typed& typed);
 
     QLineEdit* straightLength_ = nullptr;
-    std::array<QSpinBox*, kFittings.size()> counts_{};
+    FittingCountBoxes counts_{};
     QLabel* straightNote_ = nullptr;
     QLabel* outcomeLine_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;

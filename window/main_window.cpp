@@ -35,6 +35,7 @@
 #include "window/fittings_dialog.h"
 #include "window/named_combo_box.h"
 #include "window/one_baseline.h"
+#include "window/project_window.h"
 #include "window/report_dialog.h"
 #include "window/result_label.h"
 #include "window/text_colours.h"
@@ -96,7 +97,10 @@ Form1::Form1(QWidget* parent)
     ui_->Text1->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // Only a program that ends without closing its windows leaves it here.
+    delete projectWindow_.data();
+}
 
 void Form1::SetErrorPresenter(ErrorPresenter presenter) { presentError_ = std::move(presenter); }
 
@@ -179,6 +183,7 @@ void Form1::SetUpChosenPipeGroup() {
             [this] { Deliver(&Form1::ChooseSizeForVelocity); });
     connect(ui_->FittingsButton, &QPushButton::clicked, this, [this] { Deliver(&Form1::AskFittings); });
     connect(ui_->ReportButton, &QPushButton::clicked, this, [this] { Deliver(&Form1::MakeReport); });
+    connect(ui_->ProjectButton, &QPushButton::clicked, this, [this] { Deliver(&Form1::OpenProjectWindow); });
 }
 
 void Form1::FollowPalette() {
@@ -284,6 +289,17 @@ void Form1::MakeReport() {
     if (reportDialog_ == nullptr) reportDialog_ = new ReportDialog(this);
     reportDialog_->SetResults(std::move(*report));
     reportDialog_->exec();
+}
+
+void Form1::OpenProjectWindow() {
+    if (projectWindow_ == nullptr) {
+        projectWindow_ = new ProjectWindow();
+        projectWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        projectWindow_->OpenLastOrNew();
+    }
+    projectWindow_->show();
+    projectWindow_->raise();
+    projectWindow_->activateWindow();
 }
 
 void Form1::AnnounceResults() {

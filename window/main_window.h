@@ -4,9 +4,10 @@
 // button "Hesapla" and the two results, the minimum inner diameter and the standard pipe size; below them
 // what the chosen pipe, or any other the user picks, will do (its loss, the outlet pressure, the air
 // velocity). Beside the length the fittings that make it up ("Bağlantı Parçaları…"), beside "Hesapla" the
-// report of the results ("Rapor…"). The window wires its controls to a Calculation, which holds the rules,
-// and shows what it says.
+// report of the results ("Rapor…"), and below that the project window of a plant's networks ("Tesisat…").
+// The window wires its controls to a Calculation, which holds the rules, and shows what it says.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -30,6 +31,7 @@ class Form1;
 namespace tesmiran {
 
 class FittingsDialog;
+class ProjectWindow;
 class ReportDialog;
 class ResultLabel;
 class RuntimeError;
@@ -69,6 +71,7 @@ private:
     void ChooseSizeForVelocity();
     void AskFittings();
     void MakeReport();
+    void OpenProjectWindow();
 
     // Runs an event's handler; an error that leaves it is shown in the message box, naming the input it is
     // about, so that no exception reaches Qt's event loop and the program goes on.
@@ -101,6 +104,8 @@ private:
     // Made when first asked for, and kept for the run with what the user typed into them.
     FittingsDialog* fittingsDialog_ = nullptr;
     ReportDialog* reportDialog_ = nullptr;
+    // A window of its own, made only when asked for, gone when it is closed.
+    QPointer<ProjectWindow> projectWindow_;
     QAction* copyAll_ = nullptr;
     // The labels that show results, each with what it shows (its accessible description as designed).
     std::vector<std::pair<ResultLabel*, QString>> results_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <functional>
 
 class QWidget;
@@ -23,5 +25,12 @@ using MessagePresenter = std::function<void(QWidget& parent, const ShownError& m
 // icon for an error, the information icon for a notice, the title "Tesmiran", the text as plain text (what
 // the user typed is shown, never read as markup) and the button "Tamam".
 void ShowInMessageBox(QWidget& parent, const ShownError& message);
+
+// A question in a modal message box over `parent` (none: on its own), as plain text under `title`, with
+// `detail` under it where given, and buttons of its own, with their access keys: the first is the default
+// (Return), the last the answer of Escape or of closing the box. Returns the index of the button chosen.
+//   AskInMessageBox(&window, "Tesmiran", "Değişiklikler kaydedilsin mi?", …, {"&Kaydet", "Kaydet&me", "&Vazgeç"})
+std::size_t AskInMessageBox(QWidget* parent, const QString& title, const QString& question, const QString& detail,
+                            const QStringList& buttons);
 
 }  // namespace tesmiran

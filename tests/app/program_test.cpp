@@ -46,6 +46,9 @@ private slots:
     void aProjectThatCannotBeReadLeavesTheTableAsItWas();
     void aTableThatCannotBeWrittenSaysWhy_data();
     void aTableThatCannotBeWrittenSaysWhy();
+    void theReportNeedsNoDisplay();
+    void aReportThatCannotBeMadeLeavesTheFileAsItWas_data();
+    void aReportThatCannotBeMadeLeavesTheFileAsItWas();
     void iconComesInEverySizeAWindowShows();
 };
 
@@ -355,6 +358,59 @@ void ProgramTest::aTableThatCannotBeWrittenSaysWhy() {
              qPrintable(finished.err));
     if (place == QStringLiteral("limited")) QCOMPARE(FileBytes(table), old);  // wholly or not at all
     if (place == QStringLiteral("missing")) QVERIFY(!QFile::exists(table));
+}
+
+void ProgramTest::theReportNeedsNoDisplay() {
+    QTemporaryDir folder;
+    const QString report = folder.filePath(QStringLiteral("rapor.pdf"));
+    // No display, no Qt platform: the program takes one that needs none.
+    const Finished finished =
+        RunWithoutDisplay({{QStringLiteral("--pdf"), kWorkedExample, report}, {}, {}, QStringLiteral("C.UTF-8"), {}});
+    QCOMPARE(finished.status, 0);
+    // Nothing of its own on the error output (Qt may note a missing run-time folder of the session).
+    for (const QString& line : finished.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(line.startsWith(QStringLiteral("QStandardPaths:")), qPrintable(line));
+    }
+    QVERIFY(finished.out.isEmpty());
+    const QByteArray pdf = FileBytes(report);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.contains("Tesmiran 1.0"));  // its creator, in the metadata
+}
+
+void ProgramTest::aReportThatCannotBeMadeLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QString>("project");  // "missing", "broken", or "itself": the report named as its project
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("a missing project") << "missing" << "Proje dosyası açılamadı";
+    QTest::newRow("a project that is not JSON") << "broken" << "Proje dosyası açılamadı";
+#ifdef Q_OS_UNIX
+    QTest::newRow("the project itself, through a link") << "itself" << "Rapor kaydedilemedi";
+#endif
+}
+
+void ProgramTest::aReportThatCannotBeMadeLeavesTheFileAsItWas() {
+    QFETCH(QString, project);
+    QFETCH(QString, heading);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    QString report = folder.filePath(QStringLiteral("rapor.pdf"));
+    const QByteArray old = "the report of last week";
+    QVERIFY(WriteBytes(report, old));
+    if (project == QStringLiteral("broken")) QVERIFY(WriteBytes(path, "{\"format\": "));
+    if (project == QStringLiteral("itself")) {
+        QVERIFY(QFile::copy(kWorkedExample, path));
+        report = folder.filePath(QStringLiteral("kopya.pdf"));
+        QVERIFY(QFile::link(path, report));
+    }
+    const Finished finished =
+        RunWithoutDisplay({{QStringLiteral("--pdf"), path, report}, {}, {}, QStringLiteral("C.UTF-8"), {}});
+    QCOMPARE(finished.status, 1);
+    QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
+    QVERIFY2(finished.err.startsWith(QStringLiteral("tesmiran: %1: ").arg(heading)), qPrintable(finished.err));
+    if (project == QStringLiteral("itself")) {
+        QCOMPARE(FileBytes(path), FileBytes(kWorkedExample));
+    } else {
+        QCOMPARE(FileBytes(report), old);
+    }
 }
 
 void ProgramTest::iconComesInEverySizeAWindowShows() {

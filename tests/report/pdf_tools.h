@@ -33,6 +33,14 @@ inline QString PdfText(const QString& path) {
         .simplified();
 }
 
+// The text of one page of the PDF (counted from 1), as PdfText gives the whole.
+inline QString PdfPageText(const QString& path, int page) {
+    const QString number = QString::number(page);
+    return ToolOutput("pdftotext", {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                    QStringLiteral("-f"), number, QStringLiteral("-l"), number, path, QStringLiteral("-")})
+        .simplified();
+}
+
 // A field of pdfinfo's answer: "Pages", "Page size", "Title", "Creator".
 inline QString PdfInfo(const QString& path, const QString& field) {
     const QString info = ToolOutput("pdfinfo", {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
@@ -55,6 +63,16 @@ inline QList<std::pair<QString, bool>> PdfFonts(const QString& path) {
         fonts.append({row.left(columns[0].capturedLength()).trimmed(), embedded == QStringLiteral("yes")});
     }
     return fonts;
+}
+
+// The size of one page in points, as pdfinfo gives it: "595 x 842", "842 x 595".
+inline QString PdfPageSize(const QString& path, int page) {
+    const QString number = QString::number(page);
+    const QString info = ToolOutput("pdfinfo", {QStringLiteral("-f"), number, QStringLiteral("-l"), number, path});
+    const QRegularExpression line(QStringLiteral("^Page\\s+%1 size:\\s*(\\d+(?:\\.\\d+)?) x (\\d+(?:\\.\\d+)?)").arg(page),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(info);
+    return QStringLiteral("%1 x %2").arg(qRound(match.captured(1).toDouble())).arg(qRound(match.captured(2).toDouble()));
 }
 
 inline bool HavePopplerTools() {

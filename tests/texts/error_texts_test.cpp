@@ -82,6 +82,9 @@ void ErrorTextsTest::theCoresOtherErrorsAreWordedForTheirInput() {
              QStringLiteral("Bu sayı çok büyük: mutlak değeri yaklaşık 3,4 × 10³⁸'den küçük bir sayı yazın."));
     QCOMPARE(description([] { ReadTypedDiameter("-5"); }),
              QStringLiteral("İç çap 1 mm ile 10000 mm arasında olmalı: milimetre olarak yazın, örneğin 62,5."));
+    // A network's inlet pressure, the permitted loss or a velocity limit typed as 0 or less.
+    QCOMPARE(description([] { throw RuntimeError(ErrorNumber::InvalidArgument, ErrorKind::NotAboveZero); }),
+             QStringLiteral("Bu değer 0'dan büyük olmalı: pozitif bir sayı yazın, örneğin 7,5."));
     QCOMPARE(description([] { throw RuntimeError(ErrorNumber::Unexpected, ErrorKind::Unexpected); }),
              QStringLiteral("Beklenmeyen bir hata oluştu; hesaplama yapılamadı. Program çalışmaya devam ediyor."));
 }

@@ -152,8 +152,8 @@ void Form1KeyboardTest::resultsCanBeSelectedAndCopiedButAreNotInTheTabOrder() {
     }
     // The Tab order is the inputs and the button, then the additions; the results are not in it.
     window.Text("Text1")->setFocus();
-    const QStringList expected{"Text2",       "Combo2", "Command1", "ReportButton", "FittingsButton",
-                               "PipeChooser", "Text1"};
+    const QStringList expected{"Text2",          "Combo2",      "Command1", "ReportButton", "ProjectButton",
+                               "FittingsButton", "PipeChooser", "Text1"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

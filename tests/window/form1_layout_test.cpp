@@ -92,9 +92,11 @@ const Control kControls[] = {
     {"AirVelocityValue", "QLabel", "", "ChosenPipeFrame"},
     {"ChosenPipeIcon", "QLabel", "", "ChosenPipeFrame"},
     {"ChosenPipeNote", "QLabel", "", "ChosenPipeFrame"},
-    // Beside the specified controls: the fittings, the report, and the chooser of the pipe checked.
+    // Beside the specified controls: the fittings, the report, the project window and the chooser of the
+    // pipe checked.
     {"FittingsButton", "QPushButton", "Bağlantı Parçaları…", "Form1"},
     {"ReportButton", "QPushButton", "Rapor…", "Form1"},
+    {"ProjectButton", "QPushButton", "Tesisat…", "Form1"},
     {"PipeCaption", "QLabel", "Boru :", "ChosenPipeFrame"},
     {"PipeChooser", "QComboBox", "", "ChosenPipeFrame"},
     {"OwnDiameterCaption", "QLabel", "İç Çap :", "ChosenPipeFrame"},
@@ -349,8 +351,8 @@ void Form1LayoutTest::resultsStandRightAndBelowTheInputs() {
     VERIFY_ABOVE(form, "Command1", "Label13");
     QCOMPARE(InWindow(form, "Label13").left(), InWindow(form, "Command1").left());
 
-    // "Bağlantı Parçaları…" on the length's row after its unit, "Rapor…" beside "Hesapla", both left of
-    // the frame's column.
+    // "Bağlantı Parçaları…" on the length's row after its unit, "Rapor…" beside "Hesapla", "Tesisat…" under
+    // "Rapor…" beside the credit line, all left of the frame's column.
     VERIFY_LEFT_OF(form, "Label6", "FittingsButton");
     QVERIFY(qAbs(InWindow(form, "FittingsButton").center().y() - InWindow(form, "Text2").center().y()) <= 1);
     VERIFY_ABOVE(form, "Text1", "FittingsButton");
@@ -358,7 +360,10 @@ void Form1LayoutTest::resultsStandRightAndBelowTheInputs() {
     VERIFY_LEFT_OF(form, "Label7", "ReportButton");
     VERIFY_LEFT_OF(form, "ReportButton", "Command1");
     QVERIFY(qAbs(InWindow(form, "ReportButton").center().y() - InWindow(form, "Command1").center().y()) <= 1);
-    for (const char* button : {"FittingsButton", "ReportButton"}) {
+    VERIFY_ABOVE(form, "ReportButton", "ProjectButton");
+    QCOMPARE(InWindow(form, "ProjectButton").right(), InWindow(form, "ReportButton").right());
+    VERIFY_LEFT_OF(form, "ProjectButton", "Label13");
+    for (const char* button : {"FittingsButton", "ReportButton", "ProjectButton"}) {
         QVERIFY2(InWindow(form, button).right() < InWindow(form, "Frame1").left(), button);
     }
 
@@ -569,7 +574,8 @@ void Form1LayoutTest::focusStartsInText1AndTabGoesThroughTheInputsToTheButton() 
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
     // Before a press the report and the chooser have nothing to work on, and Tab passes them by.
     const QStringList expected{QStringLiteral("Text2"), QStringLiteral("Combo2"), QStringLiteral("Command1"),
-                               QStringLiteral("FittingsButton"), QStringLiteral("Text1")};
+                               QStringLiteral("ProjectButton"), QStringLiteral("FittingsButton"),
+                               QStringLiteral("Text1")};
     for (const QString& next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusedInput()->objectName(), next);

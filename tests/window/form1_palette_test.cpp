@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "recorded_form.h"
+#include "tests/window/dark_palette.h"
 
 namespace tesmiran {
 
@@ -32,31 +33,6 @@ namespace {
 
 // The least contrast a text must have against its background (the usual guidance for body text).
 constexpr double kLeastContrast = 4.5;
-
-// A dark palette as dark desktop themes make them (Fusion's dark colours).
-QPalette DarkPalette() {
-    QPalette dark;
-    const QColor window(0x35, 0x35, 0x35), base(0x2a, 0x2a, 0x2a), text(0xee, 0xee, 0xee);
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::Window, window);
-        dark.setColor(group, QPalette::WindowText, text);
-        dark.setColor(group, QPalette::Base, base);
-        dark.setColor(group, QPalette::AlternateBase, window);
-        dark.setColor(group, QPalette::Text, text);
-        dark.setColor(group, QPalette::Button, window);
-        dark.setColor(group, QPalette::ButtonText, text);
-        dark.setColor(group, QPalette::ToolTipBase, base);
-        dark.setColor(group, QPalette::ToolTipText, text);
-        dark.setColor(group, QPalette::Light, QColor(0x50, 0x50, 0x50));
-        dark.setColor(group, QPalette::Midlight, QColor(0x45, 0x45, 0x45));
-        dark.setColor(group, QPalette::Mid, QColor(0x25, 0x25, 0x25));
-        dark.setColor(group, QPalette::Dark, QColor(0x20, 0x20, 0x20));
-        dark.setColor(group, QPalette::Shadow, Qt::black);
-        dark.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-        dark.setColor(group, QPalette::HighlightedText, Qt::white);
-    }
-    return dark;
-}
 
 // Relative luminance and contrast ratio of two colours, as the accessibility guidelines define them.
 double Luminance(QRgb rgb) {

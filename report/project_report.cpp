@@ -1,0 +1,240 @@
+#include "report/project_report.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+#include <array>
+
+#include "report/report_contents.h"
+#include "report/report_html.h"
+#include "report/report_pdf.h"
+#include "sizing/chosen_pipe_check.h"
+#include "texts/network_figures.h"
+#include "texts/network_texts.h"
+#include "texts/one_line_text.h"
+#include "texts/program_version.h"
+#include "texts/project_columns.h"
+
+namespace tesmiran {
+namespace {
+
+// A text the user typed, as the page shows it: one line of plain text.
+QString Line(const std::string& typed) { return OneLineOfPlainText(QString::fromStdString(typed), kMostReportTextLength); }
+
+QString Cell(const QString& text, bool number = false) {
+    return QStringLiteral("<td%1>%2</td>").arg(number ? QStringLiteral(" align=\"right\"") : QString(), EscapedHtml(text));
+}
+
+QString HeadCell(const QString& text) { return QStringLiteral("<td><b>%1</b></td>").arg(EscapedHtml(text)); }
+
+// A table whose header row (<thead>) stands again at the top of every page it runs onto.
+QString HeadedTable(const QStringList& heads, const QString& rows, const QString& kind) {
+    QString head;
+    for (const QString& text : heads) head += HeadCell(text);
+    return QStringLiteral("<table class=\"%1\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                          "style=\"border-collapse: collapse;\"><thead><tr>%2</tr></thead>%3</table>")
+        .arg(kind, head, rows);
+}
+
+QString Metres(double value, const QString& unit) {
+    return ShortestFixedText(value, QLocale()) + QLatin1Char(' ') + unit;
+}
+
+QString HeadPart(const Project& project, const std::vector<NetworkSizing>& sizings, const QDateTime& madeAt) {
+    const ProjectTexts& texts = project.Texts;
+    QString html = ReportHeaderHtml(ProjectReportTitle(), {{QStringLiteral("Proje :"), QString::fromStdString(texts.Name)},
+                                                           {QStringLiteral("Hat / Bölüm :"), QString::fromStdString(texts.Line)},
+                                                           {QStringLiteral("Hazırlayan :"), QString::fromStdString(texts.PreparedBy)},
+                                                           {QStringLiteral("Tarih :"), ReportMadeAt(madeAt)},
+                                                           {QStringLiteral("Program :"), QLatin1String(kProgramNameAndVersion)}});
+    // The notes keep their lines, each a paragraph of plain text.
+    QString notes;
+    for (const QString& line : QString::fromStdString(texts.Notes).split(QLatin1Char('\n'))) {
+        const QString shown = OneLineOfPlainText(line, kMostReportTextLength * 10);
+        if (!shown.isEmpty()) notes += HtmlParagraph(EscapedHtml(shown));
+    }
+    if (!notes.isEmpty()) html += HtmlHeading(QStringLiteral("Notlar")) + notes;
+
+    const Settings& settings = project.Sizing;
+    html += HtmlHeading(QStringLiteral("Hesap Ayarları"));
+    html += HtmlTable(
+        HtmlFigureRow(QStringLiteral("İzin verilen basınç kaybı (kompresör dairesinden en uzak makineye)"),
+                      Metres(settings.PermittedLoss, QStringLiteral("bar"))) +
+        HtmlFigureRow(QStringLiteral("Hız sınırı, ana hat"), Metres(settings.MainVelocityLimit, QStringLiteral("m/s"))) +
+        HtmlFigureRow(QStringLiteral("Hız sınırı, dağıtım hattı"),
+                      Metres(settings.DistributionVelocityLimit, QStringLiteral("m/s"))) +
+        HtmlFigureRow(QStringLiteral("Hız sınırı, bağlantı hattı"),
+                      Metres(settings.ConnectionVelocityLimit, QStringLiteral("m/s"))));
+
+    html += HtmlHeading(QStringLiteral("Şebekeler"));
+    if (project.Networks.empty()) return html + HtmlParagraph(QStringLiteral("Projede şebeke yok."));
+    QString rows;
+    for (std::size_t n = 0; n < project.Networks.size(); ++n) {
+        const Network& network = project.Networks[n];
+        rows += QStringLiteral("<tr>") + Cell(QString::number(n + 1)) + Cell(Line(network.Name)) +
+                Cell(Metres(network.InletPressure, QStringLiteral("bar")), true) +
+                Cell(QString::number(sizings[n].Segments.size()), true) +
+                Cell(LowestPressureLine(network, sizings[n], settings)) + QStringLiteral("</tr>");
+    }
+    return html + HeadedTable({QStringLiteral("No"), QStringLiteral("Şebeke"), QStringLiteral("Giriş basıncı"),
+                               QStringLiteral("Hat sayısı"), QStringLiteral("Özet")},
+                              rows, QStringLiteral("networks"));
+}
+
+// The columns of a network's table of segments, after its number and name.
+constexpr std::array kSegmentColumns{
+    ProjectColumn::Kind,           ProjectColumn::StraightLength, ProjectColumn::Consumption,
+    ProjectColumn::Flow,           ProjectColumn::EffectiveLength, ProjectColumn::Share,
+    ProjectColumn::MinimumDiameter, ProjectColumn::Pipe,          ProjectColumn::InnerDiameter,
+    ProjectColumn::PressureLoss,   ProjectColumn::InletPressure,  ProjectColumn::OutletPressure,
+    ProjectColumn::AirVelocity,    ProjectColumn::DecidedBy,
+};
+
+QString SegmentCell(ProjectColumn column, const Segment& segment, const SegmentFigures& figures) {
+    const QLocale locale;
+    switch (column) {
+        case ProjectColumn::Kind:
+            return Cell(segment.Ring ? SegmentKindName(segment.Kind) + QStringLiteral(" (halka)") : SegmentKindName(segment.Kind));
+        case ProjectColumn::StraightLength: return Cell(ShortestFixedText(segment.StraightLength, locale), true);
+        case ProjectColumn::Consumption: return Cell(ShortestFixedText(segment.Consumption, locale), true);
+        case ProjectColumn::Flow: return Cell(figures.Flow, true);
+        case ProjectColumn::EffectiveLength: return Cell(figures.EffectiveLength, true);
+        case ProjectColumn::Share: return Cell(figures.Share, true);
+        case ProjectColumn::MinimumDiameter: return Cell(figures.MinimumDiameter, true);
+        case ProjectColumn::Pipe: return QStringLiteral("<td><b>%1</b></td>").arg(EscapedHtml(figures.Pipe));
+        case ProjectColumn::InnerDiameter: return Cell(figures.InnerDiameter, true);
+        case ProjectColumn::PressureLoss: return Cell(figures.PressureLoss, true);
+        case ProjectColumn::InletPressure: return Cell(figures.InletPressure, true);
+        case ProjectColumn::OutletPressure: return Cell(figures.OutletPressure, true);
+        case ProjectColumn::AirVelocity: return Cell(figures.AirVelocity, true);
+        case ProjectColumn::DecidedBy: return Cell(figures.DecidedBy);
+        default: return Cell({});
+    }
+}
+
+QString NetworkPart(std::size_t number, const Network& network, const NetworkSizing& sizing, const Settings& settings) {
+    QString html = HtmlHeading(QStringLiteral("Şebeke %1: %2").arg(number).arg(Line(network.Name)));
+    html += HtmlParagraph(QStringLiteral("Kompresör dairesinde giriş basıncı %1 (efektif).")
+                              .arg(EscapedHtml(Metres(network.InletPressure, QStringLiteral("bar")))));
+    if (sizing.Segments.empty()) return html + HtmlParagraph(QStringLiteral("Bu şebekede hat yok."));
+
+    QStringList heads{ColumnCaption(ProjectColumn::Number), QStringLiteral("Hat")};
+    for (ProjectColumn column : kSegmentColumns) heads << ColumnCaption(column);
+    QString rows;
+    QString fittingRows;
+    QString machineRows;
+    QStringList warnings;
+    QStringList notes;
+    for (const SegmentResult& result : sizing.Segments) {
+        const Segment& segment = *SegmentAt(network, result.Path);
+        const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, QLocale());
+        const QString outline = QStringLiteral("%1.%2").arg(number).arg(QString::fromStdString(OutlineNumber(result.Path)));
+        const QString name = Line(segment.Name);
+        rows += QStringLiteral("<tr>") + Cell(outline) + Cell(name);
+        for (ProjectColumn column : kSegmentColumns) rows += SegmentCell(column, segment, figures);
+        rows += QStringLiteral("</tr>");
+        fittingRows += QStringLiteral("<tr>") + Cell(outline) + Cell(name) + Cell(FittingsSummary(segment.Fittings)) +
+                       QStringLiteral("</tr>");
+        if (segment.Children.empty()) {
+            machineRows += QStringLiteral("<tr>") + Cell(outline) + Cell(name) +
+                           Cell(figures.OutletPressure.isEmpty() ? QStringLiteral("—") : figures.OutletPressure, true) +
+                           QStringLiteral("</tr>");
+        }
+        if (result.Problem != SegmentProblem::None) {
+            warnings << QStringLiteral("%1 %2: %3").arg(outline, name, figures.Note);
+        } else if (!figures.Note.isEmpty()) {
+            notes << QStringLiteral("%1 %2: %3").arg(outline, name, figures.Note);
+        }
+    }
+    html += HeadedTable(heads, rows, QStringLiteral("segments"));
+    for (const QString& warning : warnings) html += HtmlWarning(warning);
+    for (const QString& note : notes) html += HtmlParagraph(EscapedHtml(note));
+    html += HtmlParagraph(QStringLiteral("<b>%1</b>").arg(EscapedHtml(LowestPressureLine(network, sizing, settings))));
+    html += HtmlHeading(QStringLiteral("Makinelerdeki basınçlar"));
+    html += HeadedTable({ColumnCaption(ProjectColumn::Number), QStringLiteral("Makine"),
+                         QStringLiteral("Basınç (bar, efektif)")},
+                        machineRows, QStringLiteral("machines"));
+    html += HtmlHeading(QStringLiteral("Bağlantı parçaları"));
+    html += HeadedTable({ColumnCaption(ProjectColumn::Number), QStringLiteral("Hat"), ColumnName(ProjectColumn::Fittings)},
+                        fittingRows, QStringLiteral("fittings"));
+    return html;
+}
+
+QString MethodPart(const Settings& settings) {
+    const QLocale locale;
+    QString html = HtmlHeading(QStringLiteral("Yöntem"));
+    html += HtmlParagraph(
+        QStringLiteral("Her şebeke, kompresör dairesinden en uzak makineye dek hiçbir yolda izin verilen basınç "
+                       "kaybını (%1 bar) aşmayacak biçimde boyutlandırılır; bir hattın ucundaki basınç, ondan ayrılan "
+                       "hatların girişindeki basınçtır. Basınçlar efektiftir (gösterge basıncı); atmosfer basıncı "
+                       "eklenmez, bu da çapı güvenli tarafta tutar.")
+            .arg(ShortestFixedText(settings.PermittedLoss, locale)));
+    html += HtmlParagraph(QStringLiteral(
+        "<b>Debi.</b> Bir hattan geçen serbest hava, kendi tüketimi ile altındaki bütün hatların debilerinin "
+        "toplamıdır. <b>Efektif uzunluk.</b> Düz uzunluk ile bağlantı parçalarının hattın borusundaki eşdeğer "
+        "uzunluğu, bir ondalığa yukarı yuvarlanmış; boru seçilmeden önce düz uzunluk."));
+    html += HtmlParagraph(QStringLiteral(
+        "<b>Kayıp payı.</b> Kompresör dairesinden çıkan her hat, izin verilen kaybın tamamıyla başlar. Bir hattın "
+        "payı, bütçesi × L / P'dir: L hattın efektif uzunluğu, P girişinden hattın üzerinden en uzak uca giden en "
+        "uzun yol; uçtaki bir hat kalan bütçenin tamamını alır. Altındaki hatların bütçesi, bütçeden hattın kendi "
+        "kaybı düşülmüş olandır; böylece hiçbir yol izin verilen kaybı aşmaz."));
+    html += HtmlParagraph(QStringLiteral(
+        "<b>Boru.</b> En küçük iç çap, Δp yerine hattın payıyla, hattın debisi, efektif uzunluğu ve giriş "
+        "basıncıyla:"));
+    html += SizingRelationHtml();
+    html += HtmlParagraph(
+        QStringLiteral("İç çapı bu çaptan küçük olmayan en küçük standart ölçü seçilir; hava, hat türünün hız sınırından "
+                       "(ana hat %1 m/s, dağıtım hattı %2 m/s, bağlantı hattı %3 m/s) hızlı aktıkça ölçü bir büyütülür. "
+                       "“Karar” sütunu boruyu kaybın mı (kayıp) hızın mı (hız) belirlediğini söyler.")
+            .arg(ShortestFixedText(settings.MainVelocityLimit, locale),
+                 ShortestFixedText(settings.DistributionVelocityLimit, locale),
+                 ShortestFixedText(settings.ConnectionVelocityLimit, locale)));
+    html += BoreRelationsHtml();
+    html += HtmlParagraph(QStringLiteral(
+        "<b>Halka hat.</b> Halka hat her noktasını iki uçtan besler: yarı debiyle yarı efektif uzunluk üzerinden "
+        "boyutlandırılır ve denetlenir, en uzun yolda da yarı uzunluğu sayılır. <b>Geçişler.</b> Efektif uzunluk "
+        "boruya bağlı olduğundan hesap, bir geçiş hiçbir ölçüyü değiştirmeyene dek yinelenir; bir ölçü bir geçişten "
+        "ötekine hiç küçülmez."));
+    html += PipeTableSourceHtml() + PipeTableHtml();
+    html += LengthPerDiameterSourceHtml() + FittingsTableHtml();
+    return html;
+}
+
+// The report's style beside the page's: the wide tables in a smaller font.
+QString WideTables(const QString& html) {
+    return QStringLiteral("<style>table.segments td { font-size: 8pt; } table.fittings td { font-size: 9pt; }</style>") + html;
+}
+
+ReportPainter PainterOf(const Project& project) {
+    return [project](QPagedPaintDevice& device) {
+        const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing);
+        return PaintReportPages(ProjectReportParts(project, sizings, QDateTime::currentDateTime()), device);
+    };
+}
+
+}  // namespace
+
+QString ProjectReportTitle() { return QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı"); }
+
+std::vector<ReportPart> ProjectReportParts(const Project& project, const std::vector<NetworkSizing>& sizings,
+                                           const QDateTime& madeAt) {
+    std::vector<ReportPart> parts{{HeadPart(project, sizings, madeAt), QPageLayout::Portrait}};
+    for (std::size_t n = 0; n < project.Networks.size(); ++n) {
+        parts.push_back({WideTables(NetworkPart(n + 1, project.Networks[n], sizings[n], project.Sizing)),
+                         QPageLayout::Landscape});
+    }
+    parts.push_back({MethodPart(project.Sizing), QPageLayout::Portrait});
+    return parts;
+}
+
+OutputOutcome WriteProjectReportPdf(const Project& project, const QString& path) {
+    return WriteReportPdf(PainterOf(project), ProjectReportTitle(), QLatin1String(kProgramNameAndVersion), path);
+}
+
+OutputOutcome PrintProjectReportAsked(const Project& project, QWidget& parent, const PrintDialogRunner& runDialog,
+                                      const QString& suggestedName) {
+    return PrintReportAsked(PainterOf(project), ProjectReportTitle(), QLatin1String(kProgramNameAndVersion), parent,
+                            runDialog, suggestedName);
+}
+
+}  // namespace tesmiran

@@ -1,0 +1,168 @@
+// The report of a project, read back from its PDF with poppler's tools: the worked example's sizes and
+// lowest pressure, its texts on one line each, its pages (portrait, a network's landscape) numbered
+// "Sayfa i / n", a table that runs over a page with its header again, PDF/A-1b with every font embedded,
+// and a write that fails keeping the file that was there.
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "pdf_tools.h"
+#include "report/project_report.h"
+#include "report/report_pdf.h"
+#include "tests/locales.h"
+#include "tests/project/worked_example.h"
+#include "tests/written_files.h"
+
+namespace tesmiran {
+
+class ProjectReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (!HavePopplerTools()) QSKIP("pdftotext, pdfinfo or pdffonts is not installed here");
+    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void theReportHoldsTheWorkedExample_data();
+    void theReportHoldsTheWorkedExample();
+    void thePagesAreNumberedAndANetworkIsLandscape();
+    void aLongTableHasItsHeaderOnEveryPage();
+    void theTextsAreOneLineOfPlainTextEach();
+    void aWriteThatFailsKeepsTheOldFile();
+};
+
+namespace {
+
+QString Written(const Project& project, QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("rapor.pdf"));
+    const OutputOutcome outcome = WriteProjectReportPdf(project, path);
+    return outcome.Succeeded() ? path : outcome.Message();
+}
+
+int Pages(const QString& path) { return PdfInfo(path, QStringLiteral("Pages")).toInt(); }
+
+}  // namespace
+
+void ProjectReportTest::theReportHoldsTheWorkedExample_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addRow("Turkish") << kTurkish;
+    QTest::addRow("C") << QLocale::c();
+}
+
+void ProjectReportTest::theReportHoldsTheWorkedExample() {
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    QTemporaryDir folder;
+    const QString path = Written(WorkedExampleProject(), folder);
+    const QString text = PdfText(path);
+    // The sizes and pressures of the worked example (sizing/network_sizing.h, tests/tools/reference_network.py),
+    // written with decimal commas here.
+    QStringList figures{QStringLiteral("2 1/2\" (DN 65)"), QStringLiteral("1\" (DN 25)"),
+                        QStringLiteral("En düşük basınç 6,9004 bar (Pres 1): kayıp 0,0996 bar ≤ 0,1 bar"),
+                        QStringLiteral("Ana hat Ana Hat 60 0 9 71,1 0,0452 64,0"), QStringLiteral("6,9273"),
+                        QStringLiteral("0,1 bar"), QStringLiteral("15 m/s")};
+    QStringList expected = InLocale(figures, locale);
+    expected << QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı") << QStringLiteral("Örnek Fabrika")
+             << QStringLiteral("Basınçlı hava tesisatı") << QStringLiteral("A. Yılmaz")
+             << QStringLiteral("Kompresör dairesinde 7 bar.") << QStringLiteral("A ve B holleri, üç makine.")
+             << QStringLiteral("Tesmiran 1.0") << QStringLiteral("Şebeke 1: Tesisat")
+             << QStringLiteral("4 × 90° Dirsek, 2 × T Parça, Düz Geçiş") << QStringLiteral("DIN 2440")
+             << QStringLiteral("Crane, Flow of Fluids, Technical Paper 410") << QStringLiteral("Halka hat");
+    for (const QString& size : {QStringLiteral("2\" (DN 50)"), QStringLiteral("1 1/4\" (DN 32)")}) {
+        QCOMPARE(text.count(size), 2 + 1);  // two segments each, and the pipe table
+    }
+    for (const QString& figure : expected) QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
+    QCOMPARE(PdfInfo(path, QStringLiteral("Title")), QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı"));
+    // The date numeric, whatever the locale.
+    QVERIFY(QRegularExpression(QStringLiteral("Tarih : \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d")).match(text).hasMatch());
+    const QByteArray pdf = FileBytes(path);
+    QVERIFY(pdf.contains("pdfaid:part=\"1\""));
+    const auto fonts = PdfFonts(path);
+    QVERIFY(!fonts.isEmpty());
+    for (const auto& [font, embedded] : fonts) QVERIFY2(embedded, qPrintable(font));
+}
+
+void ProjectReportTest::thePagesAreNumberedAndANetworkIsLandscape() {
+    Project project = WorkedExampleProject();
+    project.Networks.push_back({"İkinci", 6, {{"Tek hat", SegmentKind::Main, false, 20, 3, {}, {}}}});
+    QTemporaryDir folder;
+    const QString path = Written(project, folder);
+    const int pages = Pages(path);
+    QVERIFY(pages >= 4);
+    for (int page = 1; page <= pages; ++page) {
+        QVERIFY2(PdfPageText(path, page).endsWith(QStringLiteral("Sayfa %1 / %2").arg(page).arg(pages)),
+                 qPrintable(PdfPageText(path, page)));
+    }
+    // The head portrait, each network on landscape pages of its own, the method portrait.
+    QCOMPARE(PdfPageSize(path, 1), QStringLiteral("595 x 842"));
+    QVERIFY(PdfPageText(path, 2).startsWith(QStringLiteral("Şebeke 1: Tesisat")));
+    QCOMPARE(PdfPageSize(path, 2), QStringLiteral("842 x 595"));
+    QVERIFY(PdfPageText(path, 3).startsWith(QStringLiteral("Şebeke 2: İkinci")));
+    QCOMPARE(PdfPageSize(path, 3), QStringLiteral("842 x 595"));
+    QVERIFY(PdfPageText(path, 4).startsWith(QStringLiteral("Yöntem")));
+    QCOMPARE(PdfPageSize(path, 4), QStringLiteral("595 x 842"));
+}
+
+void ProjectReportTest::aLongTableHasItsHeaderOnEveryPage() {
+    // A header with 80 drops: more rows than a landscape page holds.
+    Segment header{"Ana hat", SegmentKind::Main, false, 200, 0, {}, {}};
+    for (int i = 1; i <= 80; ++i) {
+        header.Children.push_back({"Makine " + std::to_string(i), SegmentKind::Connection, false, 5, 0.5, kTeeAndValve, {}});
+    }
+    Project project;
+    project.Networks.push_back({"Büyük hol", 7, {header}});
+    QTemporaryDir folder;
+    const QString path = Written(project, folder);
+    QVERIFY(Pages(path) >= 4);
+    // The table of segments from the network's first page to the one its summary line stands on, each with
+    // the header row.
+    int summaryPage = 2;
+    while (summaryPage < Pages(path) && !PdfPageText(path, summaryPage).contains(QStringLiteral("En düşük basınç"))) {
+        ++summaryPage;
+    }
+    QVERIFY(summaryPage >= 3);
+    for (int page = 2; page <= summaryPage; ++page) {
+        QVERIFY2(PdfPageText(path, page).contains(QStringLiteral("Kayıp Payı (bar)")), qPrintable(QString::number(page)));
+        QCOMPARE(PdfPageSize(path, page), QStringLiteral("842 x 595"));
+    }
+    QVERIFY(PdfText(path).contains(QStringLiteral("Makine 80")));
+}
+
+void ProjectReportTest::theTextsAreOneLineOfPlainTextEach() {
+    Project project = WorkedExampleProject();
+    project.Texts = {"Fabrika\u2029<b>A</b> blok", "Hat\tB\x01", "Ayşe\uFDD0Öztürk", "Birinci satır\n\nİkinci\rsatır"};
+    project.Networks[0].Name = "Ana\nşebeke";
+    QTemporaryDir folder;
+    const QString text = PdfText(Written(project, folder));
+    for (const QString& shown : {QStringLiteral("Fabrika <b>A</b> blok"), QStringLiteral("Hat B"),
+                                 QStringLiteral("Ayşe Öztürk"), QStringLiteral("Birinci satır"),
+                                 QStringLiteral("İkinci satır"), QStringLiteral("Şebeke 1: Ana şebeke")}) {
+        QVERIFY2(text.contains(shown), qPrintable(shown + QStringLiteral(" in: ") + text));
+    }
+}
+
+void ProjectReportTest::aWriteThatFailsKeepsTheOldFile() {
+#ifndef Q_OS_UNIX
+    QSKIP("a full disk is simulated with a file size limit");
+#else
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rapor.pdf"));
+    QVERIFY(WriteBytes(path, "the report that was here"));
+    OutputOutcome outcome = OutputOutcome::Done();
+    {
+        const FileSizeLimit fullDisk(4096);
+        outcome = WriteProjectReportPdf(WorkedExampleProject(), path);
+    }
+    QVERIFY(outcome.HasFailed());
+    QVERIFY(SaysWhy(outcome.Message(), QStringLiteral("Rapor kaydedilemedi:\n%1\n\n").arg(path), EFBIG));
+    QCOMPARE(FileBytes(path), QByteArray("the report that was here"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rapor.pdf")});
+#endif
+}
+
+}  // namespace tesmiran
+
+QTEST_MAIN(tesmiran::ProjectReportTest)
+#include "project_report_test.moc"

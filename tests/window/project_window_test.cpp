@@ -1,0 +1,684 @@
+// The project window: the worked example opened with its figures, edited in the tree and through the menus,
+// every edit undone and done again with the window's modified mark following the undo stack; saved to the
+// same bytes, exported as its table and its report; a typed value refused where it is typed; nothing set
+// aside without asking; a save that fails keeps the old file and the mark; the recovery copy follows the
+// unsaved changes; the menus' access keys; "Tesisat…" in Form1. Every dialog is a stand-in.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+#include <functional>
+#include <set>
+
+#include "project/project_file.h"
+#include "project/recent_projects.h"
+#include "project/results_csv.h"
+#include "tests/locales.h"
+#include "tests/project/edit_columns.h"
+#include "tests/project/worked_example.h"
+#include "tests/report/pdf_tools.h"
+#include "tests/written_files.h"
+#include "window/main_window.h"
+#include "window/project_window.h"
+
+namespace tesmiran {
+
+class ProjectWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { QLocale::setDefault(kTurkish); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void theWorkedExampleOpensWithItsFigures();
+    void aLengthChangedAndUndoneSavesToTheSameBytes();
+    void everyEditIsUndoneAndDoneAgain_data();
+    void everyEditIsUndoneAndDoneAgain();
+    void aRefusedValueStaysWhereItIsTyped_data();
+    void aRefusedValueStaysWhereItIsTyped();
+    void nothingIsSetAsideWithoutAsking_data();
+    void nothingIsSetAsideWithoutAsking();
+    void aFileTheCoreRefusesKeepsTheProjectShown();
+    void aSaveThatFailsKeepsTheOldFileAndTheMark_data();
+    void aSaveThatFailsKeepsTheOldFileAndTheMark();
+    void theTableAndTheReportAreExported();
+    void noTableOrReportIsWrittenOverAProject();
+    void theRecoveryCopyHoldsTheUnsavedChanges();
+    void aRecoveredProjectOpensModified();
+    void theRecentProjectsAreRemembered();
+    void everyMenuAndItemHasAnAccessKeyOfItsOwn();
+    void theKeyboardEditsAndLeavesTheTree();
+    void form1OpensTheProjectWindow();
+};
+
+namespace {
+
+// The checked-in worked example, tests/project/worked_example.tesmiran, built into the test and copied into a
+// folder of its own, where every platform's program reads it as a file.
+QString kFixture;
+
+#include "tests/tools/reference_csv.inc"
+
+// The window with a folder of its own for its settings and recovery copies, and a stand-in for each of
+// its dialogs that records what it was asked and answers what the test says.
+class RecordedWindow {
+public:
+    RecordedWindow()
+        : window(std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+                 folder.filePath(QStringLiteral("recovery"))) {
+        ProjectWindow::Dialogs dialogs = ProjectWindow::PlatformDialogs();
+        dialogs.Present = [this](QWidget& parent, const ShownError& message) {
+            messages << message.Text;
+            if (!modalMessages) return;
+            // As a message box does: a modal window that takes the focus, until it is closed.
+            QDialog box(&parent);
+            QTimer::singleShot(100, &box, &QDialog::accept);
+            box.exec();
+        };
+        dialogs.AskSaveChanges = [this](QWidget&, const QString& name) {
+            asked << name;
+            return answer;
+        };
+        dialogs.AskOpenPath = [this](QWidget&, const QString&) { return openPath; };
+        dialogs.AskSavePath = [this](QWidget&, const QString&, const QString& suggested, const QString&) {
+            suggestedPaths << suggested;
+            return savePath;
+        };
+        dialogs.AskFittings = [this](QWidget&, const QString&, const FittingCounts&) { return fittings; };
+        dialogs.AskSettings = [this](QWidget&, const Settings&, const MessagePresenter&) { return settings; };
+        dialogs.AskTexts = [this](QWidget&, const ProjectTexts&) { return texts; };
+        window.SetDialogs(dialogs);
+    }
+
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+    void Trigger(const char* name) { Action(name)->trigger(); }
+    QTreeView* Tree() { return window.findChild<QTreeView*>(QStringLiteral("ProjectTree")); }
+    QString Summary() { return window.findChild<QLabel*>(QStringLiteral("Summary"))->text(); }
+    const Project& Contents() { return window.Model().Contents(); }
+    QModelIndex Cell(const ProjectPlace& place, ProjectColumn column) { return window.Model().IndexAt(place, column); }
+    void Choose(const ProjectPlace& place, ProjectColumn column = ProjectColumn::Name) {
+        Tree()->setCurrentIndex(Cell(place, column));
+    }
+    // Types `text` into the cell, as F2, the text and Return do; the field the cell opened, or nullptr.
+    QLineEdit* Type(const ProjectPlace& place, ProjectColumn column, const QString& text) {
+        Choose(place, column);
+        QTest::keyClick(Tree(), Qt::Key_F2);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (field == nullptr) return nullptr;
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();  // the view takes the text a moment after the key
+        return field;
+    }
+    void Show() {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    QTemporaryDir folder;
+    ProjectWindow window;
+    QStringList messages;
+    bool modalMessages = false;
+    QStringList asked;
+    QStringList suggestedPaths;
+    ProjectWindow::SaveAnswer answer = ProjectWindow::SaveAnswer::Cancel;
+    QString openPath;
+    QString savePath;
+    std::optional<FittingCounts> fittings;
+    std::optional<Settings> settings;
+    std::optional<ProjectTexts> texts;
+};
+
+ProjectPlace At(std::vector<std::size_t> segment) { return {0, std::move(segment)}; }
+
+const QString kSummary = QStringLiteral("Tesisat — En düşük basınç 6,9004 bar (Pres 1): kayıp 0,0996 bar ≤ 0,1 bar");
+
+}  // namespace
+
+void ProjectWindowTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir folder;
+    // The program's own settings, where it keeps the recent projects, in the test's place on every system.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath(QStringLiteral("settings")));
+    kFixture = folder.filePath(QStringLiteral("worked_example.tesmiran"));
+    QVERIFY(QFile::copy(QStringLiteral(":/fixtures/worked_example.tesmiran"), kFixture));
+    QVERIFY(QFile::setPermissions(kFixture, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+void ProjectWindowTest::theWorkedExampleOpensWithItsFigures() {
+    RecordedWindow recorded;
+    ProjectWindow& window = recorded.window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Adsız[*] — Tesmiran"));
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QCOMPARE(window.windowTitle(), QStringLiteral("worked_example.tesmiran[*] — Tesmiran"));
+    QCOMPARE(window.windowFilePath(), QFileInfo(kFixture).absoluteFilePath());
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(recorded.Summary(), kSummary);
+    // The figures of tests/tools/reference_csv.py, as the results table has them.
+    QCOMPARE(recorded.Cell(At({0, 0, 0}), ProjectColumn::OutletPressure).data().toString(), QStringLiteral("6,9004"));
+    QCOMPARE(recorded.Cell(At({0}), ProjectColumn::Pipe).data().toString(), QStringLiteral("2 1/2\" (DN 65)"));
+    QCOMPARE(recorded.Cell(At({0}), ProjectColumn::DecidedBy).data().toString(), QStringLiteral("kayıp"));
+    QVERIFY(recorded.messages.isEmpty());
+}
+
+void ProjectWindowTest::aLengthChangedAndUndoneSavesToTheSameBytes() {
+    RecordedWindow recorded;
+    recorded.Show();
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    QLineEdit* field = recorded.Type(At({0}), ProjectColumn::StraightLength, QStringLiteral("65"));
+    QVERIFY(field != nullptr);
+    QCOMPARE(recorded.Contents().Networks[0].Segments[0].StraightLength, 65.0);
+    QVERIFY(recorded.window.isWindowModified());
+    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al: Uzunluk"));
+    // The whole project is sized again: the header's effective length and every pressure below it.
+    QVERIFY(recorded.Summary() != kSummary);
+    recorded.Trigger("UndoAction");
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QVERIFY(!recorded.window.isWindowModified());
+    QCOMPARE(recorded.Summary(), kSummary);
+    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al"));
+    QCOMPARE(recorded.Action("RedoAction")->text(), QStringLiteral("&Yinele: Uzunluk"));
+
+    recorded.savePath = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
+    recorded.Trigger("SaveAsAction");
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+    QCOMPARE(FileBytes(recorded.savePath), FileBytes(kFixture));
+    QCOMPARE(recorded.window.windowTitle(), QStringLiteral("Fabrika.tesmiran[*] — Tesmiran"));
+    // Done again, saved under its own name.
+    recorded.Trigger("RedoAction");
+    QVERIFY(recorded.window.isWindowModified());
+    recorded.Trigger("SaveAction");
+    QVERIFY(!recorded.window.isWindowModified());
+    QCOMPARE(ReadProjectFile(recorded.savePath).Read->Networks[0].Segments[0].StraightLength, 65.0);
+}
+
+void ProjectWindowTest::everyEditIsUndoneAndDoneAgain_data() {
+    QTest::addColumn<QString>("action");   // the menu's, or "" for the tree's own
+    QTest::addColumn<ProjectPlace>("place");  // where the tree stands first
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Project>("edited");
+    QTest::addColumn<QString>("undoText");
+    const int name = int(ProjectColumn::Name);
+    QTest::newRow("Hat Ekle: after the one chosen, of its kind")
+        << "AddSegmentAction" << At({0, 0, 0}) << name << ChangedWorkedExample([&](Project& p) {
+               auto& drops = MainHeader(p).Children[0].Children;
+               drops.insert(drops.begin() + 1, Segment{"Yeni hat", SegmentKind::Connection, false, 0, 0, {}, {}});
+           })
+        << "&Geri Al: Hat Ekle";
+    QTest::newRow("Hat Ekle on the network: a header after the others")
+        << "AddSegmentAction" << ProjectPlace{0, {}} << name
+        << ChangedWorkedExample([](Project& p) { p.Networks[0].Segments.push_back({"Yeni hat", SegmentKind::Main, false, 0, 0, {}, {}}); })
+        << "&Geri Al: Hat Ekle";
+    QTest::newRow("Alt Hat Ekle: a distribution line below a header")
+        << "AddChildAction" << At({0}) << name << ChangedWorkedExample([&](Project& p) {
+               MainHeader(p).Children.push_back({"Yeni hat", SegmentKind::Distribution, false, 0, 0, {}, {}});
+           })
+        << "&Geri Al: Alt Hat Ekle";
+    QTest::newRow("Şebeke Ekle: at the pressure of the one chosen")
+        << "AddNetworkAction" << At({0}) << name
+        << ChangedWorkedExample([](Project& p) { p.Networks.push_back({"Şebeke 2", 7, {}}); }) << "&Geri Al: Şebeke Ekle";
+    QTest::newRow("Sil: a line with what is below it")
+        << "RemoveAction" << At({0, 1}) << name
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.erase(MainHeader(p).Children.begin() + 1); }) << "&Geri Al: Sil";
+    QTest::newRow("Yukarı Taşı") << "MoveUpAction" << At({0, 1}) << name
+                                 << ChangedWorkedExample([&](Project& p) { std::swap(MainHeader(p).Children[0], MainHeader(p).Children[1]); })
+                                 << "&Geri Al: Yukarı Taşı";
+    QTest::newRow("Aşağı Taşı") << "MoveDownAction" << At({0, 0, 0}) << name << ChangedWorkedExample([&](Project& p) {
+        std::swap(MainHeader(p).Children[0].Children[0], MainHeader(p).Children[0].Children[1]);
+    }) << "&Geri Al: Aşağı Taşı";
+    QTest::newRow("Hesap Ayarları") << "SettingsAction" << At({0}) << name
+                                    << ChangedWorkedExample([](Project& p) { p.Sizing = {0.2, 5, 8, 12}; })
+                                    << "&Geri Al: Hesap Ayarları";
+    QTest::newRow("Proje Bilgileri") << "TextsAction" << At({0}) << name
+                                     << ChangedWorkedExample([](Project& p) { p.Texts = {"Yeni", "B", "C", "D"}; })
+                                     << "&Geri Al: Proje Bilgileri";
+    QTest::newRow("the fittings in their dialog")
+        << "" << At({0}) << int(ProjectColumn::Fittings)
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = {1, 2, 3, 4, 5, 6, 7}; }) << "&Geri Al: Bağlantı Parçaları";
+    QTest::newRow("the ring with Space") << "" << At({0}) << int(ProjectColumn::Ring)
+                                         << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; }) << "&Geri Al: Halka";
+    QTest::newRow("a kind from its list")
+        << "" << At({0, 1}) << int(ProjectColumn::Kind)
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: Tür";
+    QTest::newRow("a name") << "" << ProjectPlace{0, {}} << name
+                            << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Ad";
+}
+
+void ProjectWindowTest::everyEditIsUndoneAndDoneAgain() {
+    QFETCH(QString, action);
+    QFETCH(ProjectPlace, place);
+    QFETCH(int, column);
+    QFETCH(Project, edited);
+    QFETCH(QString, undoText);
+    RecordedWindow recorded;
+    recorded.Show();
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.settings = Settings{0.2, 5, 8, 12};
+    recorded.texts = ProjectTexts{"Yeni", "B", "C", "D"};
+    recorded.fittings = FittingCounts{1, 2, 3, 4, 5, 6, 7};
+    recorded.Choose(place, static_cast<ProjectColumn>(column));
+    if (!action.isEmpty()) {
+        recorded.Trigger(action.toLatin1().constData());
+    } else if (column == int(ProjectColumn::Kind)) {
+        QTest::keyClick(recorded.Tree(), Qt::Key_F2);
+        auto* kinds = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(kinds != nullptr);
+        kinds->setCurrentIndex(int(SegmentKind::Connection));
+        QTest::keyClick(kinds, Qt::Key_Return);
+        QApplication::processEvents();
+    } else if (column == int(ProjectColumn::Ring)) {
+        QTest::keyClick(recorded.Tree(), Qt::Key_Space);
+    } else if (column == int(ProjectColumn::Fittings)) {
+        QTest::keyClick(recorded.Tree(), Qt::Key_F2);  // the dialog, after the key
+        QTRY_VERIFY(recorded.window.isWindowModified());
+    } else {
+        QVERIFY(recorded.Type(place, ProjectColumn::Name, QStringLiteral("Fabrika")) != nullptr);
+    }
+    QApplication::processEvents();
+    QCOMPARE(recorded.Contents(), edited);
+    QVERIFY(recorded.window.isWindowModified());
+    QCOMPARE(recorded.window.History().count(), 1);
+    QCOMPARE(recorded.Action("UndoAction")->text(), undoText);
+    recorded.Trigger("UndoAction");
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QVERIFY(!recorded.window.isWindowModified());
+    QCOMPARE(recorded.Summary(), kSummary);
+    recorded.Trigger("RedoAction");
+    QCOMPARE(recorded.Contents(), edited);
+    QVERIFY(recorded.window.isWindowModified());
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+}
+
+void ProjectWindowTest::aRefusedValueStaysWhereItIsTyped_data() {
+    QTest::addColumn<ProjectPlace>("place");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // the words of the calculation window's messages
+    const int length = int(ProjectColumn::StraightLength);
+    QTest::newRow("a number that reads two ways")
+        << At({0}) << length << "1.000"
+        << "Uzunluk: “1.000”\n\nBin mi, bir mi? Binlik ayırıcı kullanmadan yazın: 1000 ya da 1.\n\nHata numarası: 3";
+    QTest::newRow("no number") << At({0}) << length << "12abc"
+                               << "Uzunluk: “12abc”\n\nBu bir sayı değil: bir sayı yazın, örneğin 7,5 ya da 7.5.\n\n"
+                                  "Hata numarası: 3";
+    QTest::newRow("a negative length") << At({0}) << length << "-5"
+                                       << "Uzunluk: “-5”\n\nUzunluk negatif olamaz: pozitif bir sayı yazın.\n\n"
+                                          "Hata numarası: 1";
+    QTest::newRow("an inlet pressure of 0")
+        << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure) << "0"
+        << "Giriş Basıncı: “0”\n\nBu değer 0'dan büyük olmalı: pozitif bir sayı yazın, örneğin 7,5.\n\nHata numarası: 1";
+}
+
+void ProjectWindowTest::aRefusedValueStaysWhereItIsTyped() {
+    QFETCH(ProjectPlace, place);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    RecordedWindow recorded;
+    recorded.modalMessages = true;
+    recorded.Show();
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    QLineEdit* field = recorded.Type(place, static_cast<ProjectColumn>(column), typed);
+    QVERIFY(field != nullptr);
+    QCOMPARE(recorded.messages, QStringList{message});
+    // The field stays open with what was typed, selected to be typed over, once the message has gone and the
+    // window is active again (a window manager gives it back the activation; the offscreen platform does not);
+    // nothing else changed.
+    QVERIFY(field->isVisible());
+    recorded.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&recorded.window));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->text(), typed);
+    QCOMPARE(field->selectedText(), typed);
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QCOMPARE(recorded.window.History().count(), 0);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QVERIFY(!recorded.window.isWindowModified());
+}
+
+void ProjectWindowTest::nothingIsSetAsideWithoutAsking_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");  // whether the project shown is set aside
+    QTest::addColumn<bool>("saved");   // whether the changes reached the file
+    using Answer = ProjectWindow::SaveAnswer;
+    for (const char* action : {"NewAction", "OpenAction", "CloseAction"}) {
+        const QByteArray name(action);
+        QTest::newRow(name + ", Vazgeç") << QString::fromLatin1(action) << int(Answer::Cancel) << false << false;
+        QTest::newRow(name + ", Kaydetme") << QString::fromLatin1(action) << int(Answer::Discard) << true << false;
+        QTest::newRow(name + ", Kaydet") << QString::fromLatin1(action) << int(Answer::Save) << true << true;
+    }
+}
+
+void ProjectWindowTest::nothingIsSetAsideWithoutAsking() {
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    RecordedWindow recorded;
+    recorded.Show();
+    const QString path = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(QFile::copy(kFixture, path));
+    QVERIFY(recorded.window.OpenProject(path));
+    recorded.Choose(At({0}));
+    recorded.Trigger("RemoveAction");
+    const Project edited = recorded.Contents();
+    recorded.answer = static_cast<ProjectWindow::SaveAnswer>(answer);
+    recorded.openPath = kFixture;
+    recorded.Trigger(action.toLatin1().constData());
+    QCOMPARE(recorded.asked, QStringList{QStringLiteral("Fabrika.tesmiran")});
+    QCOMPARE(ReadProjectFile(path).Read.value(), saved ? edited : WorkedExampleProject());
+    if (!goesOn) {
+        QCOMPARE(recorded.Contents(), edited);
+        QVERIFY(recorded.window.isWindowModified());
+        QVERIFY(recorded.window.isVisible());
+        return;
+    }
+    if (action == QStringLiteral("CloseAction")) {
+        QVERIFY(!recorded.window.isVisible());
+        return;
+    }
+    QVERIFY(!recorded.window.isWindowModified());
+    if (action == QStringLiteral("NewAction")) {
+        QCOMPARE(recorded.Contents(), Project{});
+        QCOMPARE(recorded.window.windowTitle(), QStringLiteral("Adsız[*] — Tesmiran"));
+    } else {
+        QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    }
+    // Nothing is asked where nothing is unsaved.
+    recorded.asked.clear();
+    recorded.Trigger("NewAction");
+    QVERIFY(recorded.asked.isEmpty());
+}
+
+void ProjectWindowTest::aFileTheCoreRefusesKeepsTheProjectShown() {
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    const QString broken = recorded.Path(QStringLiteral("Bozuk.tesmiran"));
+    QVERIFY(WriteBytes(broken, "{\"format\": \"tesmiran-project\", \"version\": 1, \"networks\": ["));
+    recorded.openPath = broken;
+    recorded.Trigger("OpenAction");
+    QCOMPARE(recorded.messages.size(), 1);
+    QCOMPARE(recorded.messages.front(), ReadProjectFile(broken).Failure);
+    QVERIFY(recorded.messages.front().startsWith(QStringLiteral("Proje dosyası açılamadı: ")));
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QCOMPARE(recorded.window.FilePath(), QFileInfo(kFixture).absoluteFilePath());
+}
+
+void ProjectWindowTest::aSaveThatFailsKeepsTheOldFileAndTheMark_data() {
+    QTest::addColumn<QString>("place");
+#ifdef Q_OS_UNIX
+    QTest::newRow("full disk") << "full";
+    QTest::newRow("folder without write rights") << "read-only";
+#endif
+    QTest::newRow("missing folder") << "missing";
+}
+
+void ProjectWindowTest::aSaveThatFailsKeepsTheOldFileAndTheMark() {
+    QFETCH(QString, place);
+    RecordedWindow recorded;
+    QDir folder(recorded.Path(QStringLiteral("projects")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(QFile::copy(kFixture, path));
+    QVERIFY(recorded.window.OpenProject(path));
+    recorded.Choose(At({0, 1}));
+    recorded.Trigger("RemoveAction");
+    QString saveTo = path;
+    if (place == QStringLiteral("missing")) saveTo = recorded.Path(QStringLiteral("gone/Fabrika.tesmiran"));
+#ifdef Q_OS_UNIX
+    std::optional<FileSizeLimit> fullDisk;
+    if (place == QStringLiteral("full")) fullDisk.emplace(512);
+    if (place == QStringLiteral("read-only")) {
+        if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+#endif
+    if (saveTo == path) {
+        recorded.Trigger("SaveAction");
+    } else {
+        recorded.savePath = saveTo;
+        recorded.Trigger("SaveAsAction");
+    }
+#ifdef Q_OS_UNIX
+    fullDisk.reset();
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
+    QCOMPARE(recorded.messages.size(), 1);
+    QVERIFY2(recorded.messages.front().startsWith(QStringLiteral("Proje kaydedilemedi: %1\n").arg(QDir::toNativeSeparators(saveTo))),
+             qPrintable(recorded.messages.front()));
+    QVERIFY(recorded.window.isWindowModified());
+    QCOMPARE(recorded.window.FilePath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(FileBytes(path), FileBytes(kFixture));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fabrika.tesmiran")});
+}
+
+void ProjectWindowTest::theTableAndTheReportAreExported() {
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.savePath = recorded.Path(QStringLiteral("Tesisat.csv"));
+    recorded.Trigger("ExportCsvAction");
+    QCOMPARE(recorded.suggestedPaths.back(), QFileInfo(kFixture).absolutePath() + QStringLiteral("/worked_example.csv"));
+    QCOMPARE(FileBytes(recorded.savePath),
+             "\xEF\xBB\xBF" + (kWorkedExampleTurkish.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+
+    if (!HavePopplerTools()) QSKIP("pdftotext, pdfinfo or pdffonts is not installed here");
+    recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
+    recorded.Trigger("ExportPdfAction");
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+    const QString text = PdfText(recorded.savePath);
+    for (const QString& expected : {QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı"), QStringLiteral("Örnek Fabrika"),
+                                    QStringLiteral("2 1/2\" (DN 65)"), QStringLiteral("2\" (DN 50)"),
+                                    QStringLiteral("1\" (DN 25)"), QStringLiteral("1 1/4\" (DN 32)"), kSummary.mid(10)}) {
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in: ") + text));
+    }
+    // The report of what the window holds, not of the file: an edit shows.
+    recorded.Choose(At({0, 1}));
+    recorded.Trigger("RemoveAction");
+    recorded.Trigger("ExportPdfAction");
+    QVERIFY(!PdfText(recorded.savePath).contains(QStringLiteral("Boya kabini")));
+}
+
+void ProjectWindowTest::noTableOrReportIsWrittenOverAProject() {
+    RecordedWindow recorded;
+    const QString path = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(QFile::copy(kFixture, path));
+    QVERIFY(recorded.window.OpenProject(path));
+    recorded.savePath = path;
+    for (const char* action : {"ExportCsvAction", "ExportPdfAction"}) {
+        recorded.messages.clear();
+        recorded.Trigger(action);
+        QCOMPARE(recorded.messages.size(), 1);
+        QVERIFY(recorded.messages.front().contains(QStringLiteral("Bu bir proje dosyası")));
+    }
+    QCOMPARE(FileBytes(path), FileBytes(kFixture));
+}
+
+void ProjectWindowTest::theRecoveryCopyHoldsTheUnsavedChanges() {
+    RecordedWindow recorded;
+    const QString path = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(QFile::copy(kFixture, path));
+    QVERIFY(recorded.window.OpenProject(path));
+    const QString copy = recorded.window.Recovery().Path();
+    recorded.window.WriteRecoveryCopy();
+    QVERIFY(!QFile::exists(copy));  // nothing unsaved
+    recorded.Choose(At({0, 1}));
+    recorded.Trigger("RemoveAction");
+    recorded.window.WriteRecoveryCopy();
+    QCOMPARE(ReadProjectFile(copy).Read.value(), recorded.Contents());
+    // Undone back to the file: nothing to recover.
+    recorded.Trigger("UndoAction");
+    QVERIFY(!QFile::exists(copy));
+    recorded.Trigger("RedoAction");
+    recorded.window.WriteRecoveryCopy();
+    QVERIFY(QFile::exists(copy));
+    recorded.Trigger("SaveAction");
+    QVERIFY(!QFile::exists(copy));
+    recorded.Trigger("UndoAction");
+    recorded.window.WriteRecoveryCopy();
+    QVERIFY(QFile::exists(copy));
+    recorded.answer = ProjectWindow::SaveAnswer::Discard;
+    QVERIFY(recorded.window.close());
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(QDir(recorded.Path(QStringLiteral("recovery"))).entryList(QDir::Files), QStringList());
+}
+
+void ProjectWindowTest::aRecoveredProjectOpensModified() {
+    QTemporaryDir folder;
+    const QString recovery = folder.filePath(QStringLiteral("recovery"));
+    Project project = WorkedExampleProject();
+    project.Networks[0].Name = "Kurtarılan";
+    {
+        // A copy its owner left: once the owner is gone it is unlocked, as after a crash.
+        RecoveryCopy left(recovery);
+        QVERIFY(left.Write(project, QStringLiteral("/plant/Fabrika.tesmiran")));
+    }
+    std::vector<LeftRecoveryCopy> copies = ClaimLeftRecoveryCopies(recovery);
+    QCOMPARE(copies.size(), std::size_t{1});
+    ProjectWindow window(std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+                         recovery);
+    QVERIFY(window.OpenRecovered(copies.front()));
+    QCOMPARE(window.Model().Contents(), project);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.FilePath(), QStringLiteral("/plant/Fabrika.tesmiran"));
+    // Its own copy holds it now; the one left is gone.
+    QCOMPARE(QDir(recovery).entryList({QStringLiteral("*.tesmiran")}, QDir::Files),
+             QStringList{QFileInfo(window.Recovery().Path()).fileName()});
+    QCOMPARE(ReadProjectFile(window.Recovery().Path()).Read.value(), project);
+    QVERIFY(ClaimLeftRecoveryCopies(recovery).empty());  // its owner runs
+}
+
+void ProjectWindowTest::theRecentProjectsAreRemembered() {
+    RecordedWindow recorded;
+    QStringList paths;
+    for (int i = 0; i < 10; ++i) {
+        paths.prepend(recorded.Path(QStringLiteral("Proje %1.tesmiran").arg(i)));
+        QVERIFY(QFile::copy(kFixture, paths.front()));
+        QVERIFY(recorded.window.OpenProject(paths.front()));
+    }
+    QVERIFY(recorded.window.OpenProject(paths[3]));
+    const QStringList expected = QStringList{paths[3]} + paths.mid(0, 3) + paths.mid(4, 4);
+    auto* menu = recorded.window.findChild<QMenu*>(QStringLiteral("RecentMenu"));
+    QStringList shown;
+    for (QAction* action : menu->actions()) shown << action->toolTip();
+    QCOMPARE(shown, QDir::toNativeSeparators(expected.join(u'|')).split(u'|'));
+    QCOMPARE(menu->actions().front()->text(), QStringLiteral("&1 Proje 6.tesmiran"));
+    // A project that is gone is said so, and dropped from the list.
+    QVERIFY(QFile::remove(paths[0]));
+    menu->actions().at(1)->trigger();
+    QCOMPARE(recorded.messages.size(), 1);
+    QCOMPARE(menu->actions().size(), 7);
+    QSettings settings(recorded.Path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    QCOMPARE(RecentProjects(settings).front(), paths[3]);
+}
+
+void ProjectWindowTest::everyMenuAndItemHasAnAccessKeyOfItsOwn() {
+    RecordedWindow recorded;
+    const auto key = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    const std::function<void(const QList<QAction*>&, const QString&)> check = [&](const QList<QAction*>& actions,
+                                                                                  const QString& where) {
+        std::set<char16_t> keys;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const QChar letter = key(action->text());
+            QVERIFY2(!letter.isNull(), qPrintable(where + QStringLiteral(": ") + action->text()));
+            QVERIFY2(keys.insert(letter.unicode()).second, qPrintable(where + QStringLiteral(": ") + action->text()));
+            if (QMenu* menu = action->menu(); menu != nullptr && menu->objectName() != QStringLiteral("RecentMenu")) {
+                check(menu->actions(), action->text());
+            }
+        }
+    };
+    check(recorded.window.menuBar()->actions(), QStringLiteral("menu bar"));
+    const std::vector<std::pair<const char*, QKeySequence>> shortcuts{
+        {"NewAction", QKeySequence::New},       {"OpenAction", QKeySequence::Open},
+        {"SaveAction", QKeySequence::Save},     {"SaveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"PrintAction", QKeySequence::Print},   {"CloseAction", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"UndoAction", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"RedoAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {"AddSegmentAction", QKeySequence(Qt::Key_Insert)}, {"RemoveAction", QKeySequence::Delete},
+    };
+    for (const auto& [name, shortcut] : shortcuts) QCOMPARE(recorded.Action(name)->shortcut(), shortcut);
+}
+
+void ProjectWindowTest::theKeyboardEditsAndLeavesTheTree() {
+    RecordedWindow recorded;
+    recorded.Show();
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    QTreeView* tree = recorded.Tree();
+    tree->setFocus();
+    recorded.Choose(At({0}), ProjectColumn::Name);
+    // The arrows go from value to value along the row.
+    QTest::keyClick(tree, Qt::Key_Right);
+    QCOMPARE(tree->currentIndex(), recorded.Cell(At({0}), ProjectColumn::Number));
+    // F2 edits the cell; Escape leaves it as it was.
+    QTest::keyClick(tree, Qt::Key_Right);
+    QTest::keyClick(tree, Qt::Key_F2);
+    QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), tree);
+    // Tab leaves the tree for the summary, which a screen reader reads there.
+    QTest::keyClick(tree, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Summary"));
+    // Delete and Insert act on the tree's row.
+    tree->setFocus();
+    recorded.Choose(At({0, 1, 0}));
+    QTest::keyClick(tree, Qt::Key_Delete);
+    QVERIFY(recorded.Contents().Networks[0].Segments[0].Children[1].Children.empty());
+    // Headers and cells have the names a screen reader says.
+    QCOMPARE(tree->model()->headerData(int(ProjectColumn::OutletPressure), Qt::Horizontal).toString(),
+             QStringLiteral("Çıkış Basıncı (bar)"));
+    QVERIFY(!tree->model()->headerData(int(ProjectColumn::Share), Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+void ProjectWindowTest::form1OpensTheProjectWindow() {
+    // The program's own settings, in the test's place: the project opened last comes up.
+    RememberProject(*ProgramSettings(), kFixture);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto projectWindows = [] {
+        QList<ProjectWindow*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<ProjectWindow*>(widget)) windows << window;
+        }
+        return windows;
+    };
+    QVERIFY(projectWindows().isEmpty());  // made only when asked for
+    QTest::keyClick(&form, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(projectWindows().size(), 1);  // a button's access key presses it a moment later
+    ProjectWindow* window = projectWindows().front();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->Model().Contents(), WorkedExampleProject());
+    // Asked again, the same window comes to the front.
+    form.findChild<QPushButton*>(QStringLiteral("ProjectButton"))->click();
+    QCOMPARE(projectWindows().size(), 1);
+    window->close();
+    QTRY_VERIFY(projectWindows().isEmpty());  // closed, it is gone
+}
+
+}  // namespace tesmiran
+
+QTEST_MAIN(tesmiran::ProjectWindowTest)
+#include "project_window_test.moc"

@@ -1,0 +1,56 @@
+#pragma once
+
+// The figures of a network and of its sizing (sizing/network_sizing.h) as the project window, the
+// project's report and its results table (project/results_csv.h) all show them, in the conventions of a
+// locale, so that none of them disagrees with another on a figure.
+
+#include <QLocale>
+#include <QString>
+
+#include "sizing/network.h"
+#include "sizing/network_sizing.h"
+
+namespace tesmiran {
+
+// The shortest text in fixed notation that reads back as `value`, with the separator of `locale`, no
+// digit grouping: a value as the user gave it (a length, a consumption, an inlet pressure), or a single as
+// the sizing took it. Either zero is "0".
+//   60 -> "60"    2.5 -> "2,5" (Turkish)    0.1 -> "0.1" (C)    9.0f -> "9"
+QString ShortestFixedText(double value, const QLocale& locale);
+QString ShortestFixedText(float value, const QLocale& locale);
+
+// What the sizing gives a segment, each figure a text, empty where the segment has no such figure
+// (SegmentResult): the flow, the effective length, the share and the minimum diameter for a sized segment
+// and for one no size is enough for; the inlet pressure for those too; the rest for a sized one alone.
+//   Ana hat of the worked example (Turkish): "9", "71,1", "0,0452", "64,0", "2 1/2\" (DN 65)", "68,8",
+//   "0,0315", "7,0000", "6,9685", "5,10", "kayıp", ""
+struct SegmentFigures {
+    QString Flow;             // m³/min: the shortest text of the single the sizing took
+    QString EffectiveLength;  // m, 1 decimal
+    QString Share;            // bar, 4 decimals
+    QString MinimumDiameter;  // mm, 1 decimal, as the window shows a diameter
+    QString Pipe;             // the standard size: "2 1/2\" (DN 65)"
+    QString InnerDiameter;    // mm, 1 decimal
+    QString PressureLoss;     // bar, 4 decimals, more where it takes them to stand below the share
+    QString InletPressure;    // bar, 4 decimals
+    QString OutletPressure;   // bar, 4 decimals
+    QString AirVelocity;      // m/s, 2 decimals, more where it takes them to stand below the kind's limit
+    QString DecidedBy;        // DecidedByText: "kayıp", "hız"
+    QString Note;             // SegmentNote: why it has no figures, the ring rule, why the size is larger
+};
+SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, const Settings& settings,
+                                const QLocale& locale);
+
+// The fittings of a segment in a few words, as its cell shows them: each fitting counted, in the order of
+// kFittings, its count before its name (always, since a name may hold a comma). Empty without fittings.
+//   {4, 0, 0, 2, 0, 0, 0} -> "4 × 90° Dirsek, 2 × T Parça, Düz Geçiş"
+//   {0, 0, 0, 0, 1, 1, 0} -> "1 × T Parça, Branşman, 1 × Küresel Vana"
+QString FittingsSummary(const FittingCounts& counts);
+
+// The network's lowest pressure at a machine, where, and its loss against the permitted loss, as the
+// project window's summary line says it, in the default locale, the machine's name on one line:
+//   the worked example -> "En düşük basınç 6,9004 bar (Pres 1): kayıp 0,0996 bar ≤ 0,1 bar"
+// Where no machine's pressure is known (no segments, none sized): "Hiçbir makinenin basıncı hesaplanamadı."
+QString LowestPressureLine(const Network& network, const NetworkSizing& sizing, const Settings& settings);
+
+}  // namespace tesmiran

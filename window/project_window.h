@@ -1,0 +1,155 @@
+#pragma once
+
+// The project window: a plant's networks in a tree (project/project_model.h) with their sizing, edited
+// where they stand, every change one command on an undo stack, saved to the project's file, exported as
+// its results table (CSV) and its report (PDF, print). Nothing is lost: the window is modified exactly
+// while the undo stack is away from its clean state; "Yeni", "Aç…", "Kapat" and quitting ask first; a
+// save that fails says where and why and keeps the window modified; while there are unsaved changes, a
+// recovery copy (project/recovery_copy.h) is written every minute, which the next start offers after a crash.
+
+#include <QMainWindow>
+#include <QSettings>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "project/project_model.h"
+#include "project/recovery_copy.h"
+#include "report/report_printing.h"
+#include "window/message_box.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace tesmiran {
+
+class ProjectTree;
+
+class ProjectWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    enum class SaveAnswer { Save, Discard, Cancel };
+
+    // What the window asks and tells the user through; by default the platform's dialogs and the program's
+    // own. Tests put stand-ins here, so that nothing modal blocks them.
+    struct Dialogs {
+        MessagePresenter Present;
+        // "Değişiklikler kaydedilsin mi?": Kaydet, Kaydetme, Vazgeç.
+        std::function<SaveAnswer(QWidget& parent, const QString& projectName)> AskSaveChanges;
+        // The project to open, starting in `folder`; empty when the user cancels.
+        std::function<QString(QWidget& parent, const QString& folder)> AskOpenPath;
+        // The file to write, starting from the whole path `suggested`; `suffix` ("tesmiran", "csv", "pdf")
+        // is added to a name without one. Empty when the user cancels.
+        std::function<QString(QWidget& parent, const QString& caption, const QString& suggested, const QString& suffix)>
+            AskSavePath;
+        PrintDialogRunner RunPrintDialog;
+        std::function<std::optional<FittingCounts>(QWidget& parent, const QString& segmentName, const FittingCounts& counts)>
+            AskFittings;
+        std::function<std::optional<Settings>(QWidget& parent, const Settings& settings, const MessagePresenter& present)>
+            AskSettings;
+        std::function<std::optional<ProjectTexts>(QWidget& parent, const ProjectTexts& texts)> AskTexts;
+    };
+    static Dialogs PlatformDialogs();
+
+    // A window with a new project ("Adsız"). `settings` keeps the recent projects and the last folder (the
+    // program's own settings when left out); the recovery copies go into `recoveryFolder`.
+    explicit ProjectWindow(std::unique_ptr<QSettings> settings = nullptr, const QString& recoveryFolder = RecoveryFolder(),
+                           QWidget* parent = nullptr);
+    ~ProjectWindow() override;
+
+    void SetDialogs(Dialogs dialogs);
+
+    // Opens the project at `path` in place of the one shown, without asking about unsaved changes (the
+    // caller has). False, with the core's message shown and the project shown kept, when it cannot be read.
+    bool OpenProject(const QString& path);
+    // The project opened last (the recent list's first), or a new one when there is none or it cannot be
+    // read (then the message says why).
+    void OpenLastOrNew();
+    // Takes a recovered copy in place of the project shown: its project, with the path of its own file,
+    // modified, since nothing of it is saved. Its files go once this window's own copy holds it. False,
+    // with the message and the copy kept, when it cannot be read.
+    bool OpenRecovered(LeftRecoveryCopy& copy);
+
+    const ProjectModel& Model() const noexcept { return model_; }
+    QUndoStack& History() noexcept { return history_; }
+    // The project's file; empty before the first save.
+    const QString& FilePath() const noexcept { return path_; }
+
+    // What the timer does every minute: writes the recovery copy while there are unsaved changes that it
+    // does not hold yet.
+    void WriteRecoveryCopy();
+    const RecoveryCopy& Recovery() const noexcept { return recovery_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The handlers of the menus, delivered through Deliver(); none catches anything.
+    void NewProject();
+    void Open();
+    void OpenRecent(const QString& path);
+    void Save();
+    void SaveAs();
+    void ExportCsv();
+    void ExportPdf();
+    void Print();
+    void AddNetwork();
+    void AddSegment();
+    void AddChildSegment();
+    void MoveUp();
+    void MoveDown();
+    void Remove();
+    void EditTexts();
+    void EditSettings();
+    void EditFittings(const QModelIndex& index);
+
+    void Deliver(const std::function<void()>& handler) noexcept;
+    void Present(const QString& message, bool notice = false);
+
+    void SetUpMenus();
+    QAction* AddAction(QMenu& menu, const QString& text, const char* name, const QKeySequence& shortcut,
+                       void (ProjectWindow::*handler)());
+    void ShowRecentProjects();
+    void FollowState();
+    void ShowSummary();
+    void ShowTitle();
+
+    // Whether the project shown may go: there are no unsaved changes, or the user saved them or let them go.
+    bool MaySetAside();
+    bool SaveTo(const QString& path);
+    bool SaveAsked();
+    void TakeProject(Project project, const QString& path);
+    QString SuggestedPath(const QString& suffix) const;
+    QString AskPathToWrite(const QString& caption, const QString& suffix);
+
+    // An edit as a command of the undo stack, named `text`.
+    void Push(ProjectEdit edit, const QString& text);
+    void ShowSpot(const ProjectEdit& applied);
+    bool CheckTypedText(const QModelIndex& index, const QString& text);
+    // The row the menus act on: the tree's current one, if any.
+    std::optional<ProjectPlace> CurrentPlace() const;
+
+    ProjectModel model_;
+    QUndoStack history_;
+    ProjectTree* tree_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    std::unique_ptr<QSettings> settings_;
+    Dialogs dialogs_;
+    QString path_;
+    RecoveryCopy recovery_;
+    QTimer* recoveryTimer_ = nullptr;
+    std::optional<int> copiedAt_;  // the undo index the recovery copy holds; nullopt for none
+    QAction* addSegment_ = nullptr;
+    QAction* addChild_ = nullptr;
+    QAction* moveUp_ = nullptr;
+    QAction* moveDown_ = nullptr;
+    QAction* remove_ = nullptr;
+};
+
+}  // namespace tesmiran
