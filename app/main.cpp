@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QLocale>
 #include <QStringList>
 #include <QTimer>
@@ -146,6 +147,9 @@ int WriteProjectReport(const tesmiran::CommandLine& commandLine, int& argc, char
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // What the platform notes of itself as it starts (a DPI setting Wine does not know) is nothing a user of
+    // the command line can act on: the one line of a failure stays the only one.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tesmiran"));
     const tesmiran::OutputOutcome outcome = tesmiran::WriteProjectReportPdf(*reading.Read, commandLine.OutputPath);
