@@ -11,10 +11,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/debian-source.sh"
 # a small machine. SQL and the tablet events are off also because Debian's repack of the source lacks the
 # bundled SQLite and the tablet headers; OpenGL is off since the program paints with the raster engine.
 # (Qt 6.4's Windows platform plugin does not link without its Direct2D feature, which its DirectWrite
-# font database needs: that one stays on.)
+# font database needs: that one stays on.) Qt's precompiled headers stay on too: they take a third off the
+# build's compile time.
 WINDOWS_QT_CONFIGURE_OPTIONS=(
     -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
-    -nomake tests -nomake examples -no-pch
+    -nomake tests -nomake examples
     -no-dbus -no-opengl -no-feature-vulkan -no-icu
     -no-feature-sql -no-feature-tabletevent -no-feature-network -no-feature-concurrent -no-feature-xml
 )
