@@ -6,6 +6,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 # Wine's own chatter off; no offer to install Mono or Gecko, which the program does not use; no menu entries
 # on the Linux desktop for the shortcuts an installer makes.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+# Wine names files on the Linux side in the charset of the Linux locale: under C or POSIX (a bare root shell,
+# a minimal system) a Windows file name with a letter outside ASCII, such as the tests' "yazdırılan.pdf",
+# cannot be made at all. Debian's C library has C.UTF-8 built in.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+fi
 
 # new_wine_prefix FOLDER
 # Makes a fresh 64-bit Wine prefix in FOLDER and selects it (WINEPREFIX). It gets Debian's Tahoma (and Marlett, for
