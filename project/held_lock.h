@@ -28,8 +28,9 @@ public:
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
 
-    // Takes the lock at its path, making the file (readable by its owner alone) where there is none. Taken
-    // at once when this lock holds it already.
+    // Takes the lock at its path, making the file where there is none (empty; readable by all, so that
+    // another user's program takes over a lock left in a shared folder). Taken at once when this lock holds
+    // it already. Never through a link at the path, which would make a file somewhere else.
     Taking Take();
     // Removes the lock's file and gives the lock up; nothing where it is not held.
     void Release();
