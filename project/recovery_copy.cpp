@@ -25,14 +25,10 @@ constexpr QFileDevice::Permissions kUserAlone = QFileDevice::ReadOwner | QFileDe
 
 // The folder, made readable by the user alone, as the copies in it are: one that an older version made
 // readable by all is closed too.
+// (Closed once made, before any copy is in it: QDir::mkdir with rights would build an access list on Windows,
+// where the data folder is the user's own already.)
 std::optional<QString> MakePrivateFolder(const QString& folder) {
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        if (!QDir().mkdir(folder, kUserAlone | QFileDevice::ExeOwner) && !dir.exists()) {
-            return RecoveryFolderNotMade(folder);
-        }
-    }
+    if (!QDir().mkpath(folder)) return RecoveryFolderNotMade(folder);
     QFile::setPermissions(folder, kUserAlone | QFileDevice::ExeOwner);
     return std::nullopt;
 }
