@@ -1,16 +1,17 @@
 #include "project/recovery_copy.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
 #include <algorithm>
 
+#include "project/held_lock.h"
 #include "project/project_file.h"
+#include "project/whole_file.h"
+#include "texts/project_file_texts.h"
 
 namespace tesmiran {
 namespace {
@@ -20,16 +21,24 @@ constexpr QLatin1StringView kCopySuffix(".tesmiran");
 constexpr QLatin1StringView kPathSuffix(".path");
 constexpr QLatin1StringView kLockSuffix(".lock");
 
-std::unique_ptr<QLockFile> LockOf(const QString& base) {
-    auto lock = std::make_unique<QLockFile>(base + kLockSuffix);
-    // Stale only when its owner is gone, however long the owner has had it.
-    lock->setStaleLockTime(0);
-    return lock;
+constexpr QFileDevice::Permissions kUserAlone = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The folder, made readable by the user alone, as the copies in it are: one that an older version made
+// readable by all is closed too.
+// (Closed once made, before any copy is in it: QDir::mkdir with rights would build an access list on Windows,
+// where the data folder is the user's own already.)
+std::optional<QString> MakePrivateFolder(const QString& folder) {
+    if (!QDir().mkpath(folder)) return RecoveryFolderNotMade(folder);
+    QFile::setPermissions(folder, kUserAlone | QFileDevice::ExeOwner);
+    return std::nullopt;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+// As every other file is written, wholly or not at all, then for the user alone (a file written over keeps
+// the rights it had).
+std::optional<QString> WritePrivateFile(const QString& path, const QByteArray& bytes) {
+    if (std::optional<QString> why = WriteWholeFile(path, bytes)) return why;
+    QFile::setPermissions(path, kUserAlone);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,27 +49,26 @@ QString RecoveryFolder() {
 
 RecoveryCopy::RecoveryCopy(QString folder)
     : folder_(std::move(folder)),
-      base_(QDir(folder_).filePath(QStringLiteral("%1%2-%3")
-                                       .arg(kPrefix)
-                                       .arg(QCoreApplication::applicationPid())
-                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))),
-      lock_(LockOf(base_)) {}
+      base_(QDir(folder_).filePath(kPrefix + QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                                                        QLatin1Char('0')))),
+      lock_(std::make_unique<HeldLock>(base_ + kLockSuffix)) {}
 
 RecoveryCopy::~RecoveryCopy() = default;
 
 QString RecoveryCopy::Path() const { return base_ + kCopySuffix; }
 
-bool RecoveryCopy::Write(const Project& project, const QString& filePath) {
-    if (!QDir().mkpath(folder_)) return false;
-    if (!lock_->isLocked() && !lock_->tryLock(0)) return false;
+std::optional<QString> RecoveryCopy::Write(const Project& project, const QString& filePath, const FileStamp& fileStamp) {
+    if (std::optional<QString> why = MakePrivateFolder(folder_)) return why;
+    if (lock_->Take() != HeldLock::Taking::Taken) return RecoveryLockNotTaken();
     // The project first: a copy without its path is a project never saved, one without its project nothing.
-    return WriteWhole(Path(), ProjectJson(project)) && WriteWhole(base_ + kPathSuffix, filePath.toUtf8());
+    if (std::optional<QString> why = WritePrivateFile(Path(), ProjectJson(project))) return why;
+    return WritePrivateFile(base_ + kPathSuffix, (filePath + QLatin1Char('\n') + StampText(fileStamp)).toUtf8());
 }
 
 void RecoveryCopy::Remove() {
     QFile::remove(Path());
     QFile::remove(base_ + kPathSuffix);
-    lock_->unlock();
+    lock_->Release();
 }
 
 std::vector<LeftRecoveryCopy> ClaimLeftRecoveryCopies(const QString& folder) {
@@ -68,11 +76,13 @@ std::vector<LeftRecoveryCopy> ClaimLeftRecoveryCopies(const QString& folder) {
     const QDir dir(folder);
     for (const QFileInfo& copy : dir.entryInfoList({kPrefix + QLatin1Char('*') + kCopySuffix}, QDir::Files)) {
         const QString base = dir.filePath(copy.completeBaseName());
-        std::shared_ptr<QLockFile> lock = LockOf(base);
-        if (!lock->tryLock(0)) continue;  // its owner runs, or another instance has claimed it
+        auto lock = std::make_shared<HeldLock>(base + kLockSuffix);
+        // Its owner runs, or another instance has claimed it.
+        if (lock->Take() != HeldLock::Taking::Taken) continue;
         QFile path(base + kPathSuffix);
-        const QString filePath = path.open(QIODevice::ReadOnly) ? QString::fromUtf8(path.readAll()) : QString();
-        left.push_back({copy.filePath(), filePath, copy.lastModified(), std::move(lock)});
+        const QStringList lines =
+            path.open(QIODevice::ReadOnly) ? QString::fromUtf8(path.readAll()).split(QLatin1Char('\n')) : QStringList();
+        left.push_back({copy.filePath(), lines.value(0), StampFromText(lines.value(1)), copy.lastModified(), std::move(lock)});
     }
     std::sort(left.begin(), left.end(),
               [](const LeftRecoveryCopy& a, const LeftRecoveryCopy& b) { return a.WrittenAt < b.WrittenAt; });
@@ -83,7 +93,7 @@ void RemoveLeftRecoveryCopy(LeftRecoveryCopy& copy) {
     const QString base = copy.CopyPath.chopped(kCopySuffix.size());
     QFile::remove(copy.CopyPath);
     QFile::remove(base + kPathSuffix);
-    if (copy.Lock) copy.Lock->unlock();
+    if (copy.Lock) copy.Lock->Release();
     copy.Lock.reset();
 }
 

@@ -104,6 +104,8 @@ Form1::~Form1() {
 
 void Form1::SetErrorPresenter(ErrorPresenter presenter) { presentError_ = std::move(presenter); }
 
+void Form1::SetProjectWindowSetUp(std::function<void(ProjectWindow&)> setUp) { setUpProjectWindow_ = std::move(setUp); }
+
 void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) FollowPalette();
     QWidget::changeEvent(event);
@@ -295,6 +297,7 @@ void Form1::OpenProjectWindow() {
     if (projectWindow_ == nullptr) {
         projectWindow_ = new ProjectWindow();
         projectWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        if (setUpProjectWindow_) setUpProjectWindow_(*projectWindow_);
         projectWindow_->OpenLastOrNew();
     }
     projectWindow_->show();

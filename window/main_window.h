@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -47,6 +48,10 @@ public:
     // so that nothing modal blocks them.
     using ErrorPresenter = MessagePresenter;
     void SetErrorPresenter(ErrorPresenter presenter);
+
+    // What a project window made here is given before it opens anything; tests put their dialogs' stand-ins
+    // into it here, so that nothing modal blocks them.
+    void SetProjectWindowSetUp(std::function<void(ProjectWindow&)> setUp);
 
     // The record of the last calculation (read-only), for those who check the window against the sizing.
     const PipeSizing& Sizing() const noexcept { return calculation_.Record(); }
@@ -106,6 +111,7 @@ private:
     ReportDialog* reportDialog_ = nullptr;
     // A window of its own, made only when asked for, gone when it is closed.
     QPointer<ProjectWindow> projectWindow_;
+    std::function<void(ProjectWindow&)> setUpProjectWindow_;
     QAction* copyAll_ = nullptr;
     // The labels that show results, each with what it shows (its accessible description as designed).
     std::vector<std::pair<ResultLabel*, QString>> results_;

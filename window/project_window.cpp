@@ -17,20 +17,23 @@
 #include <QSessionManager>
 #include <QGuiApplication>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
 #include "project/project_file.h"
+#include "project/project_lock.h"
 #include "project/recent_projects.h"
 #include "project/results_csv.h"
+#include "project/start_folder.h"
 #include "report/project_report.h"
 #include "report/report_file_name.h"
 #include "texts/error_message.h"
 #include "texts/error_texts.h"
 #include "texts/network_figures.h"
+#include "texts/project_file_texts.h"
 #include "texts/project_window_texts.h"
 #include "window/event_delivery.h"
 #include "window/project_edit_command.h"
@@ -62,13 +65,16 @@ QString AskOpenPathInDialog(QWidget& parent, const QString& folder) {
 }
 
 QString AskSavePathInDialog(QWidget& parent, const QString& caption, const QString& suggested, const QString& suffix) {
-    QFileDialog dialog(&parent, caption);
+    // The folder given as the dialog is made: the platform's own dialog (Windows') takes it from there and
+    // drops the folder of a path handed to selectFile.
+    const QFileInfo proposed(suggested);
+    QFileDialog dialog(&parent, caption, proposed.absolutePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog adds the suffix to a name without one before it asks about a file of that name.
     dialog.setDefaultSuffix(suffix);
     dialog.setNameFilter(FileFilterOf(suffix));
-    dialog.selectFile(suggested);
+    dialog.selectFile(proposed.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -93,8 +99,9 @@ Segment NewSegment(SegmentKind kind) { return Segment{NewSegmentName().toStdStri
 }  // namespace
 
 ProjectWindow::Dialogs ProjectWindow::PlatformDialogs() {
-    return {ShowInMessageBox, AskSaveChangesInBox, AskOpenPathInDialog, AskSavePathInDialog, RunPrintDialog,
-            AskSegmentFittings, AskSettings,       AskProjectTexts};
+    return {ShowInMessageBox,   AskSaveChangesInBox, AskOpenPathInDialog, AskSavePathInDialog,
+            RunPrintDialog,     AskSegmentFittings,  AskSettings,         AskProjectTexts,
+            AskAboutProjectOpenElsewhere, AskAboutFileChangedOnDisk};
 }
 
 ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString& recoveryFolder, QWidget* parent)
@@ -117,8 +124,15 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     summary_->setFocusPolicy(Qt::StrongFocus);
     // Its shown text is its name for a screen reader, as the calculation window's results are named.
     summary_->setAccessibleDescription(QStringLiteral("Şebekelerin makinelerdeki en düşük basıncı"));
+    // Under the summary, while the recovery copy cannot be written: where the eye goes after an edit.
+    recoveryNote_ = new QLabel(centre);
+    recoveryNote_->setObjectName(QStringLiteral("RecoveryNote"));
+    recoveryNote_->setTextFormat(Qt::PlainText);
+    recoveryNote_->setWordWrap(true);
+    recoveryNote_->hide();
     layout->addWidget(tree_, 1);
     layout->addWidget(summary_);
+    layout->addWidget(recoveryNote_);
     setCentralWidget(centre);
 
     model_.SetEditHook([this](const ProjectEdit& edit) {
@@ -135,6 +149,7 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
         if (clean) {
             recovery_.Remove();
             copiedAt_.reset();
+            ShowRecoveryTrouble({});
         }
     });
     connect(&model_, &ProjectModel::Recomputed, this, &ProjectWindow::ShowSummary);
@@ -147,8 +162,10 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
 #if QT_CONFIG(sessionmanager)
     // A desktop that ends its session asks first too; a session that ends all the same leaves the copy.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (manager.allowsInteraction() && !MaySetAside()) manager.cancel();
+        if (!EndSession(manager.allowsInteraction())) manager.cancel();
     });
+    // A session kept for later: the copy holds the work as it is now.
+    connect(qApp, &QGuiApplication::saveStateRequest, this, [this](QSessionManager&) { WriteRecoveryCopy(); });
 #endif
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setInterval(kRecoveryIntervalMs);
@@ -252,6 +269,10 @@ void ProjectWindow::TakeProject(Project project, const QString& path) {
     history_.clear();
     history_.setClean();
     path_ = path;
+    // The file's lock and stamp are the caller's to give; a project without a file has neither.
+    lock_.reset();
+    stamp_ = {};
+    readOnly_ = false;
     recovery_.Remove();
     copiedAt_.reset();
     ShowTitle();
@@ -267,6 +288,9 @@ void ProjectWindow::TakeProject(Project project, const QString& path) {
 }
 
 bool ProjectWindow::OpenProject(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Before the reading: a change while it reads counts as one after it, and the next save asks.
+    const FileStamp stamp = StampOf(absolute);
     ProjectReading reading = ReadProjectFile(path);
     if (!reading.Read) {
         if (!QFileInfo::exists(path)) ForgetProject(*settings_, path);
@@ -274,7 +298,22 @@ bool ProjectWindow::OpenProject(const QString& path) {
         Present(reading.Failure);
         return false;
     }
-    TakeProject(std::move(*reading.Read), QFileInfo(path).absoluteFilePath());
+    HeldLock::Taking taking = HeldLock::Taking::Unavailable;
+    std::unique_ptr<HeldLock> lock = LockBeside(absolute, taking);
+    if (taking == HeldLock::Taking::Taken && !lock) lock = std::move(lock_);  // this window's own file again
+    bool readOnly = false;
+    if (taking == HeldLock::Taking::HeldElsewhere) {
+        switch (dialogs_.AskOpenElsewhere(*this, QFileInfo(absolute).fileName())) {
+            case OpenElsewhereAnswer::ReadOnly: readOnly = true; break;
+            case OpenElsewhereAnswer::OpenAnyway: break;
+            case OpenElsewhereAnswer::Cancel: return false;
+        }
+    }
+    TakeProject(std::move(*reading.Read), absolute);
+    lock_ = std::move(lock);
+    stamp_ = stamp;
+    readOnly_ = readOnly;
+    ShowTitle();
     RememberProject(*settings_, path_);
     ShowRecentProjects();
     return true;
@@ -288,10 +327,18 @@ void ProjectWindow::OpenLastOrNew() {
 bool ProjectWindow::OpenRecovered(LeftRecoveryCopy& copy) {
     ProjectReading reading = ReadProjectFile(copy.CopyPath);
     if (!reading.Read) {
-        Present(reading.Failure);
+        // Named by its project, not by the copy's own path in the data folder, which says nothing to the user.
+        Present(RecoveredCopyNotOpened(copy.FilePath.isEmpty() ? UntitledName() : copy.FilePath,
+                                       reading.Failure.section(QLatin1Char('\n'), 1)));
         return false;
     }
     TakeProject(std::move(*reading.Read), copy.FilePath);
+    if (!path_.isEmpty()) {
+        // Its file as it was when its window last read or wrote it: a save over a file changed since asks.
+        stamp_ = copy.Stamp;
+        HeldLock::Taking taking = HeldLock::Taking::Unavailable;
+        lock_ = LockBeside(path_, taking);
+    }
     // Nothing of it is saved: modified until it is, whatever is undone.
     history_.resetClean();
     WriteRecoveryCopy();
@@ -301,7 +348,42 @@ bool ProjectWindow::OpenRecovered(LeftRecoveryCopy& copy) {
 
 void ProjectWindow::WriteRecoveryCopy() {
     if (history_.isClean() || copiedAt_ == history_.index()) return;
-    if (recovery_.Write(model_.Contents(), path_)) copiedAt_ = history_.index();
+    const std::optional<QString> why = recovery_.Write(model_.Contents(), path_, stamp_);
+    if (!why) {
+        copiedAt_ = history_.index();
+        ShowRecoveryTrouble({});
+        return;
+    }
+    // Said once, where the user looks, not in a box every minute; the next minute tries again.
+    if (recoveryTrouble_.isEmpty()) {
+        ShowRecoveryTrouble(RecoveryCopyNotWritten(path_.isEmpty() ? UntitledName() : QFileInfo(path_).fileName(), *why));
+    }
+}
+
+void ProjectWindow::ShowRecoveryTrouble(const QString& note) {
+    if (note == recoveryTrouble_) return;
+    recoveryTrouble_ = note;
+    recoveryNote_->setText(note);
+    recoveryNote_->setVisible(!note.isEmpty());
+    if (note.isEmpty()) {
+        statusBar()->clearMessage();
+    } else {
+        statusBar()->showMessage(note);
+    }
+}
+
+bool ProjectWindow::EndSession(bool mayAsk) {
+    // The work first: a session may end without waiting for any answer.
+    WriteRecoveryCopy();
+    if (!mayAsk) return true;
+    if (!MaySetAside()) return false;
+    // Let go at the user's word: no copy of it is offered at the next start. Should the session go on after
+    // all, the next minute copies the work again.
+    if (!history_.isClean()) {
+        recovery_.Remove();
+        copiedAt_.reset();
+    }
+    return true;
 }
 
 bool ProjectWindow::MaySetAside() {
@@ -314,13 +396,59 @@ bool ProjectWindow::MaySetAside() {
     return false;
 }
 
+std::unique_ptr<HeldLock> ProjectWindow::LockBeside(const QString& path, HeldLock::Taking& taking) const {
+    const QString lockPath = ProjectLockPath(path);
+    if (lock_ && lock_->Path() == lockPath) {
+        taking = HeldLock::Taking::Taken;
+        return nullptr;
+    }
+    auto lock = std::make_unique<HeldLock>(lockPath);
+    taking = lock->Take();
+    if (taking != HeldLock::Taking::Taken) lock.reset();
+    return lock;
+}
+
+bool ProjectWindow::ChangedOnDisk() const {
+    // A file gone is no one's work to lose: it is written again.
+    const FileStamp now = StampOf(path_);
+    return now.Exists && now != stamp_;
+}
+
 bool ProjectWindow::SaveTo(const QString& path) {
-    const OutputOutcome outcome = WriteProjectFile(model_.Contents(), path);
+    const QString target = QFileInfo(path).absoluteFilePath();
+    const bool overOwnFile = target == path_;
+    HeldLock::Taking taking = HeldLock::Taking::Unavailable;
+    std::unique_ptr<HeldLock> lock;
+    if (!overOwnFile || readOnly_) {
+        // Another name, or the file this window has read-only: not over a file another window has open.
+        lock = LockBeside(target, taking);
+        if (taking == HeldLock::Taking::HeldElsewhere) {
+            Present(NotSavedOverAnOpenFile(target));
+            return false;
+        }
+    }
+    if (overOwnFile && ChangedOnDisk()) {
+        switch (dialogs_.AskChangedOnDisk(*this, QFileInfo(target).fileName())) {
+            case ChangedOnDiskAnswer::SaveAs: return SaveUnderNameAsked();
+            case ChangedOnDiskAnswer::SaveOver: break;
+            case ChangedOnDiskAnswer::Cancel: return false;
+        }
+    }
+    // Opened anyway beside another window: the lock, once that one has let it go.
+    if (overOwnFile && !lock_ && !lock) lock = LockBeside(target, taking);
+    const OutputOutcome outcome = WriteProjectFile(model_.Contents(), target);
     if (!outcome.Succeeded()) {
         Present(outcome.Message());
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
+    if (lock) {
+        lock_ = std::move(lock);
+    } else if (!overOwnFile && taking != HeldLock::Taking::Taken) {
+        lock_.reset();  // none could be had beside the new file: none stays beside the old one
+    }
+    stamp_ = StampOf(target);
+    readOnly_ = false;
+    path_ = target;
     history_.setClean();
     RememberProject(*settings_, path_);
     ShowRecentProjects();
@@ -329,17 +457,25 @@ bool ProjectWindow::SaveTo(const QString& path) {
 }
 
 bool ProjectWindow::SaveAsked() {
-    if (path_.isEmpty()) {
-        const QString path = AskPathToWrite(QStringLiteral("Farklı Kaydet"), QStringLiteral("tesmiran"));
-        return !path.isEmpty() && SaveTo(path);
-    }
+    // A read-only window never writes over its file: it asks for a name, as a project never saved does.
+    if (path_.isEmpty() || readOnly_) return SaveUnderNameAsked();
     return SaveTo(path_);
 }
 
+bool ProjectWindow::SaveUnderNameAsked() {
+    const QString path = AskPathToWrite(QStringLiteral("Farklı Kaydet"), QStringLiteral("tesmiran"));
+    return !path.isEmpty() && SaveTo(path);
+}
+
+QString ProjectWindow::FolderToStartIn() const {
+    // The project's folder, else the one of the project opened or saved last, else the documents, else home:
+    // one that is there, so that the path proposed can be saved to.
+    return FirstExistingFolder(
+        {path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath(), LastProjectFolder(*settings_), DocumentsFolder()});
+}
+
 QString ProjectWindow::SuggestedPath(const QString& suffix) const {
-    QString folder = path_.isEmpty() ? LastProjectFolder(*settings_) : QFileInfo(path_).absolutePath();
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString folder = FolderToStartIn();
     const QString project = QString::fromStdString(model_.Contents().Texts.Name);
     if (suffix == QStringLiteral("pdf")) return QDir(folder).filePath(SuggestedReportFileName(project, QDate::currentDate()));
     // The table beside its project, under the project file's name.
@@ -364,9 +500,7 @@ void ProjectWindow::NewProject() {
 
 void ProjectWindow::Open() {
     if (!MaySetAside()) return;
-    QString folder = path_.isEmpty() ? LastProjectFolder(*settings_) : QFileInfo(path_).absolutePath();
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = dialogs_.AskOpenPath(*this, folder);
+    const QString path = dialogs_.AskOpenPath(*this, FolderToStartIn());
     if (!path.isEmpty()) OpenProject(path);
 }
 
@@ -376,10 +510,7 @@ void ProjectWindow::OpenRecent(const QString& path) {
 
 void ProjectWindow::Save() { SaveAsked(); }
 
-void ProjectWindow::SaveAs() {
-    const QString path = AskPathToWrite(QStringLiteral("Farklı Kaydet"), QStringLiteral("tesmiran"));
-    if (!path.isEmpty()) SaveTo(path);
-}
+void ProjectWindow::SaveAs() { SaveUnderNameAsked(); }
 
 void ProjectWindow::ExportCsv() {
     const QString path = AskPathToWrite(QStringLiteral("CSV Olarak Dışa Aktar"), QStringLiteral("csv"));
@@ -409,6 +540,7 @@ void ProjectWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     recovery_.Remove();
+    lock_.reset();
     event->accept();
 }
 
@@ -548,7 +680,8 @@ void ProjectWindow::EditFittings(const QModelIndex& index) {
 // --- What the window shows ------------------------------------------------------------------------------
 
 void ProjectWindow::ShowTitle() {
-    setWindowTitle(QStringLiteral("%1[*] — Tesmiran").arg(path_.isEmpty() ? UntitledName() : QFileInfo(path_).fileName()));
+    const QString name = path_.isEmpty() ? UntitledName() : QFileInfo(path_).fileName();
+    setWindowTitle(QStringLiteral("%1[*] — Tesmiran").arg(readOnly_ ? ReadOnlyTitle(name) : name));
     setWindowFilePath(path_);
     setWindowModified(!history_.isClean());
 }

@@ -6,6 +6,9 @@
 // while the undo stack is away from its clean state; "Yeni", "Aç…", "Kapat" and quitting ask first; a
 // save that fails says where and why and keeps the window modified; while there are unsaved changes, a
 // recovery copy (project/recovery_copy.h) is written every minute, which the next start offers after a crash.
+// While a project's file is open its lock lies beside it (project/project_lock.h): a second window on the
+// same file is asked to open it read-only or anyway, and a read-only one saves only under another name. A
+// save over a file that another program changed since it was opened or saved asks first.
 
 #include <QMainWindow>
 #include <QSettings>
@@ -15,10 +18,13 @@
 #include <memory>
 #include <optional>
 
+#include "project/file_stamp.h"
+#include "project/held_lock.h"
 #include "project/project_model.h"
 #include "project/recovery_copy.h"
 #include "report/report_printing.h"
 #include "window/message_box.h"
+#include "window/project_file_questions.h"
 
 class QAction;
 class QLabel;
@@ -53,6 +59,11 @@ public:
         std::function<std::optional<Settings>(QWidget& parent, const Settings& settings, const MessagePresenter& present)>
             AskSettings;
         std::function<std::optional<ProjectTexts>(QWidget& parent, const ProjectTexts& texts)> AskTexts;
+        // The project `fileName` is open in another window: read-only, anyway, or not.
+        std::function<OpenElsewhereAnswer(QWidget& parent, const QString& fileName)> AskOpenElsewhere;
+        // The file `fileName` changed on disk since it was opened or saved: save under another name, over it,
+        // or not.
+        std::function<ChangedOnDiskAnswer(QWidget& parent, const QString& fileName)> AskChangedOnDisk;
     };
     static Dialogs PlatformDialogs();
 
@@ -65,7 +76,9 @@ public:
     void SetDialogs(Dialogs dialogs);
 
     // Opens the project at `path` in place of the one shown, without asking about unsaved changes (the
-    // caller has). False, with the core's message shown and the project shown kept, when it cannot be read.
+    // caller has). False, with the core's message shown and the project shown kept, when it cannot be read
+    // or when another window has it open and the user lets it be. Where its folder takes no lock (no right
+    // to write there) the project opens without one, and nothing is said.
     bool OpenProject(const QString& path);
     // The project opened last (the recent list's first), or a new one when there is none or it cannot be
     // read (then the message says why).
@@ -79,9 +92,17 @@ public:
     QUndoStack& History() noexcept { return history_; }
     // The project's file; empty before the first save.
     const QString& FilePath() const noexcept { return path_; }
+    // Opened read-only beside another window: "Kaydet" asks for another name.
+    bool IsReadOnly() const noexcept { return readOnly_; }
+
+    // What the window does when the desktop's session ends: writes a last recovery copy of unsaved work,
+    // then, where the session may ask (`mayAsk`), asks as closing does. False when the user keeps the
+    // session from ending.
+    bool EndSession(bool mayAsk);
 
     // What the timer does every minute: writes the recovery copy while there are unsaved changes that it
-    // does not hold yet.
+    // does not hold yet. A copy that cannot be written is said once, in the status bar and under the
+    // summary, until one is written again; the last one written stays.
     void WriteRecoveryCopy();
     const RecoveryCopy& Recovery() const noexcept { return recovery_; }
 
@@ -123,7 +144,14 @@ private:
     bool MaySetAside();
     bool SaveTo(const QString& path);
     bool SaveAsked();
+    bool SaveUnderNameAsked();
     void TakeProject(Project project, const QString& path);
+    // The lock beside the file at `path`, taken; nullptr where this window holds it already or none was had,
+    // with why in `taking`.
+    std::unique_ptr<HeldLock> LockBeside(const QString& path, HeldLock::Taking& taking) const;
+    bool ChangedOnDisk() const;
+    QString FolderToStartIn() const;
+    void ShowRecoveryTrouble(const QString& note);
     QString SuggestedPath(const QString& suffix) const;
     QString AskPathToWrite(const QString& caption, const QString& suffix);
 
@@ -142,7 +170,12 @@ private:
     std::unique_ptr<QSettings> settings_;
     Dialogs dialogs_;
     QString path_;
+    std::unique_ptr<HeldLock> lock_;  // beside path_, where one was had
+    FileStamp stamp_;                 // path_ as this window last read or wrote it
+    bool readOnly_ = false;
     RecoveryCopy recovery_;
+    QLabel* recoveryNote_ = nullptr;
+    QString recoveryTrouble_;  // what the window says while its recovery copy cannot be written
     QTimer* recoveryTimer_ = nullptr;
     std::optional<int> copiedAt_;  // the undo index the recovery copy holds; nullopt for none
     QAction* addSegment_ = nullptr;

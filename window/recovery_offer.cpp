@@ -18,13 +18,15 @@ RecoveryAnswer AskAboutRecoveredProject(QWidget* parent, const LeftRecoveryCopy&
                                    {QStringLiteral("&Aç"), QStringLiteral("&Sil"), QStringLiteral("S&onra")})];
 }
 
-std::vector<ProjectWindow*> OfferRecoveredProjects(QWidget* parent, const RecoveryAsker& ask, const QString& folder) {
+std::vector<ProjectWindow*> OfferRecoveredProjects(QWidget* parent, const RecoveryAsker& ask, const QString& folder,
+                                                   const std::function<void(ProjectWindow&)>& setUp) {
     std::vector<ProjectWindow*> opened;
     for (LeftRecoveryCopy& copy : ClaimLeftRecoveryCopies(folder)) {
         switch (ask(parent, copy)) {
             case RecoveryAnswer::Open: {
                 auto* window = new ProjectWindow(nullptr, folder);
                 window->setAttribute(Qt::WA_DeleteOnClose);
+                if (setUp) setUp(*window);
                 if (window->OpenRecovered(copy)) {
                     window->show();
                     opened.push_back(window);

@@ -26,9 +26,10 @@ using RecoveryAsker = std::function<RecoveryAnswer(QWidget* parent, const LeftRe
 RecoveryAnswer AskAboutRecoveredProject(QWidget* parent, const LeftRecoveryCopy& copy);
 
 // Offers every copy in `folder` whose owner no longer runs, the oldest first, over `parent` (none: on its
-// own); opens each the user takes in a new project window, shown, which goes when it is closed. Returns
-// those windows.
+// own); opens each the user takes in a new project window, shown, which goes when it is closed, given
+// `setUp` first where there is one (tests: the stand-ins of its dialogs). Returns those windows.
 std::vector<ProjectWindow*> OfferRecoveredProjects(QWidget* parent, const RecoveryAsker& ask = AskAboutRecoveredProject,
-                                                   const QString& folder = RecoveryFolder());
+                                                   const QString& folder = RecoveryFolder(),
+                                                   const std::function<void(ProjectWindow&)>& setUp = {});
 
 }  // namespace tesmiran

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     if (argc != 2) return 2;
     tesmiran::RecoveryCopy copy(QString::fromLocal8Bit(argv[1]));
-    if (!copy.Write(tesmiran::WorkedExampleProject(), QStringLiteral("/plant/Fabrika.tesmiran"))) return 1;
+    if (copy.Write(tesmiran::WorkedExampleProject(), QStringLiteral("/plant/Fabrika.tesmiran"))) return 1;
     std::puts("ready");
     std::fflush(stdout);
     return QCoreApplication::exec();

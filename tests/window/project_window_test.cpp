@@ -1,8 +1,10 @@
 // The project window: the worked example opened with its figures, edited in the tree and through the menus,
 // every edit undone and done again with the window's modified mark following the undo stack; saved to the
 // same bytes, exported as its table and its report; a typed value refused where it is typed; nothing set
-// aside without asking; a save that fails keeps the old file and the mark; the recovery copy follows the
-// unsaved changes; the menus' access keys; "Tesisat…" in Form1. Every dialog is a stand-in.
+// aside without asking; a save that fails keeps the old file and the mark; a project open in another window
+// and a file changed on disk are asked about; the file dialogs start in a folder that is there; the recovery
+// copy follows the unsaved changes, says once that it cannot be written and is written as a session ends; the
+// menus' access keys; "Tesisat…" in Form1. Every dialog is a stand-in.
 
 #include <QAction>
 #include <QApplication>
@@ -18,12 +20,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 #include <functional>
 #include <set>
 
+#include "project/file_stamp.h"
 #include "project/project_file.h"
 #include "project/recent_projects.h"
 #include "project/results_csv.h"
@@ -56,10 +60,20 @@ private slots:
     void aFileTheCoreRefusesKeepsTheProjectShown();
     void aSaveThatFailsKeepsTheOldFileAndTheMark_data();
     void aSaveThatFailsKeepsTheOldFileAndTheMark();
+    void aProjectOpenInAnotherWindowIsAskedAbout_data();
+    void aProjectOpenInAnotherWindowIsAskedAbout();
+    void theLockGoesWithTheProject();
+    void aFileChangedOnDiskIsAskedAbout_data();
+    void aFileChangedOnDiskIsAskedAbout();
+    void theFileDialogsStartInAFolderThatIsThere_data();
+    void theFileDialogsStartInAFolderThatIsThere();
     void theTableAndTheReportAreExported();
     void noTableOrReportIsWrittenOverAProject();
     void theRecoveryCopyHoldsTheUnsavedChanges();
+    void aRecoveryCopyThatCannotBeWrittenIsSaidOnce();
+    void theEndOfTheSessionWritesALastCopy();
     void aRecoveredProjectOpensModified();
+    void aRecoveredCopyThatCannotBeReadNamesItsProject();
     void theRecentProjectsAreRemembered();
     void everyMenuAndItemHasAnAccessKeyOfItsOwn();
     void theKeyboardEditsAndLeavesTheTree();
@@ -94,7 +108,10 @@ public:
             asked << name;
             return answer;
         };
-        dialogs.AskOpenPath = [this](QWidget&, const QString&) { return openPath; };
+        dialogs.AskOpenPath = [this](QWidget&, const QString& folder) {
+            openFolders << folder;
+            return openPath;
+        };
         dialogs.AskSavePath = [this](QWidget&, const QString&, const QString& suggested, const QString&) {
             suggestedPaths << suggested;
             return savePath;
@@ -102,14 +119,28 @@ public:
         dialogs.AskFittings = [this](QWidget&, const QString&, const FittingCounts&) { return fittings; };
         dialogs.AskSettings = [this](QWidget&, const Settings&, const MessagePresenter&) { return settings; };
         dialogs.AskTexts = [this](QWidget&, const ProjectTexts&) { return texts; };
+        dialogs.AskOpenElsewhere = [this](QWidget&, const QString& name) {
+            askedOpenElsewhere << name;
+            return openElsewhere;
+        };
+        dialogs.AskChangedOnDisk = [this](QWidget&, const QString& name) {
+            askedChangedOnDisk << name;
+            return changedOnDisk;
+        };
         window.SetDialogs(dialogs);
     }
 
     QString Path(const QString& name) const { return folder.filePath(name); }
+    // The worked example copied into the window's folder as "Fabrika.tesmiran": its path, or none.
+    QString CopyOfFixture() const {
+        const QString path = Path(QStringLiteral("Fabrika.tesmiran"));
+        return QFile::copy(kFixture, path) ? path : QString();
+    }
     QAction* Action(const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
     void Trigger(const char* name) { Action(name)->trigger(); }
     QTreeView* Tree() { return window.findChild<QTreeView*>(QStringLiteral("ProjectTree")); }
     QString Summary() { return window.findChild<QLabel*>(QStringLiteral("Summary"))->text(); }
+    QLabel* RecoveryNote() { return window.findChild<QLabel*>(QStringLiteral("RecoveryNote")); }
     const Project& Contents() { return window.Model().Contents(); }
     QModelIndex Cell(const ProjectPlace& place, ProjectColumn column) { return window.Model().IndexAt(place, column); }
     void Choose(const ProjectPlace& place, ProjectColumn column = ProjectColumn::Name) {
@@ -138,6 +169,11 @@ public:
     bool modalMessages = false;
     QStringList asked;
     QStringList suggestedPaths;
+    QStringList openFolders;
+    QStringList askedOpenElsewhere;
+    OpenElsewhereAnswer openElsewhere = OpenElsewhereAnswer::Cancel;
+    QStringList askedChangedOnDisk;
+    ChangedOnDiskAnswer changedOnDisk = ChangedOnDiskAnswer::Cancel;
     ProjectWindow::SaveAnswer answer = ProjectWindow::SaveAnswer::Cancel;
     QString openPath;
     QString savePath;
@@ -147,6 +183,18 @@ public:
 };
 
 ProjectPlace At(std::vector<std::size_t> segment) { return {0, std::move(segment)}; }
+
+// The project file at `path` as another program writes it: the same size, a moment later. Its new bytes.
+QByteArray ChangedByAnotherProgram(const QString& path) {
+    QByteArray theirs = FileBytes(path);
+    theirs.replace("Tesisat", "Tesisaf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(theirs) != theirs.size() ||
+        !file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime)) {
+        return {};
+    }
+    return theirs;
+}
 
 const QString kSummary = QStringLiteral("Tesisat — En düşük basınç 6,9004 bar (Pres 1): kayıp 0,0996 bar ≤ 0,1 bar");
 
@@ -469,7 +517,200 @@ void ProjectWindowTest::aSaveThatFailsKeepsTheOldFileAndTheMark() {
     QVERIFY(recorded.window.isWindowModified());
     QCOMPARE(recorded.window.FilePath(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(FileBytes(path), FileBytes(kFixture));
-    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fabrika.tesmiran")});
+    // Nothing beside it but the lock of the project open.
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral(".~Fabrika.tesmiran#"), QStringLiteral("Fabrika.tesmiran")}));
+}
+
+void ProjectWindowTest::aProjectOpenInAnotherWindowIsAskedAbout_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Salt Okunur Aç") << int(OpenElsewhereAnswer::ReadOnly);
+    QTest::newRow("Yine de Aç") << int(OpenElsewhereAnswer::OpenAnyway);
+    QTest::newRow("Vazgeç") << int(OpenElsewhereAnswer::Cancel);
+}
+
+void ProjectWindowTest::aProjectOpenInAnotherWindowIsAskedAbout() {
+    QFETCH(int, answer);
+    RecordedWindow second;
+    const QString path = second.Path(QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(QFile::copy(kFixture, path));
+    auto first = std::make_unique<RecordedWindow>();
+    QVERIFY(first->window.OpenProject(path));
+    QVERIFY(first->askedOpenElsewhere.isEmpty());
+    second.openElsewhere = static_cast<OpenElsewhereAnswer>(answer);
+    QCOMPARE(second.window.OpenProject(path), second.openElsewhere != OpenElsewhereAnswer::Cancel);
+    QCOMPARE(second.askedOpenElsewhere, QStringList{QStringLiteral("Fabrika.tesmiran")});
+    if (second.openElsewhere == OpenElsewhereAnswer::Cancel) {
+        QCOMPARE(second.window.FilePath(), QString());
+        return;
+    }
+    QCOMPARE(second.Contents(), WorkedExampleProject());
+    second.Choose(At({0, 1}));
+    second.Trigger("RemoveAction");
+    const Project edited = second.Contents();
+    if (second.openElsewhere == OpenElsewhereAnswer::OpenAnyway) {
+        QVERIFY(!second.window.IsReadOnly());
+        second.Trigger("SaveAction");
+        QVERIFY(second.askedChangedOnDisk.isEmpty());
+        QCOMPARE(ReadProjectFile(path).Read.value(), edited);
+        return;
+    }
+    QVERIFY(second.window.IsReadOnly());
+    QCOMPARE(second.window.windowTitle(), QStringLiteral("Fabrika.tesmiran (salt okunur)[*] — Tesmiran"));
+    // Kaydet asks for a name; not the file the other window has open.
+    second.savePath = path;
+    second.Trigger("SaveAction");
+    QCOMPARE(second.suggestedPaths.size(), 1);
+    QCOMPARE(second.messages.size(), 1);
+    QVERIFY2(second.messages.front().startsWith(QStringLiteral("Proje kaydedilemedi: %1\nBu dosya başka bir Tesmiran "
+                                                               "penceresinde açık.")
+                                                    .arg(QDir::toNativeSeparators(path))),
+             qPrintable(second.messages.front()));
+    QCOMPARE(FileBytes(path), FileBytes(kFixture));
+    QVERIFY(second.window.isWindowModified());
+    // Another name takes it, and the window is the new file's.
+    second.savePath = second.Path(QStringLiteral("Fabrika 2.tesmiran"));
+    second.Trigger("SaveAction");
+    QCOMPARE(ReadProjectFile(second.savePath).Read.value(), edited);
+    QVERIFY(!second.window.IsReadOnly());
+    QCOMPARE(second.window.windowTitle(), QStringLiteral("Fabrika 2.tesmiran[*] — Tesmiran"));
+    // Once the other window has let the file go, a read-only window saves over it under its own name.
+    RecordedWindow third;
+    third.openElsewhere = OpenElsewhereAnswer::ReadOnly;
+    QVERIFY(third.window.OpenProject(path));
+    QVERIFY(third.window.IsReadOnly());
+    first.reset();
+    third.Choose(At({0, 1}));
+    third.Trigger("RemoveAction");
+    third.savePath = path;
+    third.Trigger("SaveAction");
+    QVERIFY2(third.messages.isEmpty(), qPrintable(third.messages.join(u'\n')));
+    QCOMPARE(ReadProjectFile(path).Read.value(), third.Contents());
+    QVERIFY(!third.window.IsReadOnly());
+}
+
+void ProjectWindowTest::theLockGoesWithTheProject() {
+    RecordedWindow recorded;
+    QDir folder(recorded.Path(QStringLiteral("projects")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    const QString lock = folder.filePath(QStringLiteral(".~Fabrika.tesmiran#"));
+    QVERIFY(QFile::copy(kFixture, path));
+    QVERIFY(recorded.window.OpenProject(path));
+    QVERIFY(QFile::exists(lock));
+    // Opened again in the same window: its own lock, nothing asked.
+    QVERIFY(recorded.window.OpenProject(path));
+    QVERIFY(recorded.askedOpenElsewhere.isEmpty());
+    QVERIFY(QFile::exists(lock));
+    recorded.Trigger("NewAction");
+    QVERIFY(!QFile::exists(lock));
+    // Saved under a name: the lock beside the new file, none beside the one before.
+    QVERIFY(recorded.window.OpenProject(path));
+    recorded.savePath = recorded.Path(QStringLiteral("Yeni.tesmiran"));
+    recorded.Trigger("SaveAsAction");
+    QVERIFY(!QFile::exists(lock));
+    QVERIFY(QFile::exists(recorded.Path(QStringLiteral(".~Yeni.tesmiran#"))));
+    recorded.answer = ProjectWindow::SaveAnswer::Discard;
+    QVERIFY(recorded.window.close());
+    QVERIFY(!QFile::exists(recorded.Path(QStringLiteral(".~Yeni.tesmiran#"))));
+#ifdef Q_OS_UNIX
+    // A folder without write rights takes no lock: the project opens all the same, and nothing is said.
+    if (geteuid() == 0) QSKIP("root writes into a folder without write rights");
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    RecordedWindow reader;
+    const bool opened = reader.window.OpenProject(path);
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(opened);
+    QVERIFY(reader.messages.isEmpty());
+    QVERIFY(reader.askedOpenElsewhere.isEmpty());
+    QVERIFY(!QFile::exists(lock));
+#endif
+}
+
+void ProjectWindowTest::aFileChangedOnDiskIsAskedAbout_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Farklı Kaydet") << int(ChangedOnDiskAnswer::SaveAs);
+    QTest::newRow("Üzerine Kaydet") << int(ChangedOnDiskAnswer::SaveOver);
+    QTest::newRow("Vazgeç") << int(ChangedOnDiskAnswer::Cancel);
+}
+
+void ProjectWindowTest::aFileChangedOnDiskIsAskedAbout() {
+    QFETCH(int, answer);
+    RecordedWindow recorded;
+    const QString path = recorded.CopyOfFixture();
+    QVERIFY(recorded.window.OpenProject(path));
+    recorded.Choose(At({0, 1}));
+    recorded.Trigger("RemoveAction");
+    // Saved once, by the window itself: nothing to ask.
+    recorded.Trigger("SaveAction");
+    QVERIFY(recorded.askedChangedOnDisk.isEmpty());
+    recorded.Trigger("UndoAction");
+    const QByteArray theirs = ChangedByAnotherProgram(path);
+    QVERIFY(!theirs.isEmpty());
+    recorded.changedOnDisk = static_cast<ChangedOnDiskAnswer>(answer);
+    recorded.savePath = recorded.Path(QStringLiteral("Benim.tesmiran"));
+    recorded.Trigger("SaveAction");
+    QCOMPARE(recorded.askedChangedOnDisk, QStringList{QStringLiteral("Fabrika.tesmiran")});
+    switch (recorded.changedOnDisk) {
+        case ChangedOnDiskAnswer::SaveAs:
+            QCOMPARE(FileBytes(path), theirs);
+            QCOMPARE(ReadProjectFile(recorded.savePath).Read.value(), recorded.Contents());
+            QCOMPARE(recorded.window.FilePath(), recorded.savePath);
+            break;
+        case ChangedOnDiskAnswer::SaveOver:
+            QCOMPARE(ReadProjectFile(path).Read.value(), recorded.Contents());
+            QVERIFY(!recorded.window.isWindowModified());
+            // Over its own save: asked no more.
+            recorded.Trigger("RedoAction");
+            recorded.Trigger("SaveAction");
+            QCOMPARE(recorded.askedChangedOnDisk.size(), 1);
+            break;
+        case ChangedOnDiskAnswer::Cancel:
+            QCOMPARE(FileBytes(path), theirs);
+            QVERIFY(recorded.window.isWindowModified());
+            break;
+    }
+}
+
+void ProjectWindowTest::theFileDialogsStartInAFolderThatIsThere_data() {
+    QTest::addColumn<bool>("documents");   // whether the home has its documents folder
+    QTest::addColumn<QString>("last");     // the folder of the project opened last: "", "there" or "gone"
+    QTest::addColumn<QString>("expected");  // under the home
+    QTest::newRow("a home without Documents") << false << "" << "";
+    QTest::newRow("a home with Documents") << true << "" << "Documents";
+    QTest::newRow("the last project's folder") << true << "there" << "Projeler";
+    QTest::newRow("the last project's folder, gone since") << false << "gone" << "";
+}
+
+void ProjectWindowTest::theFileDialogsStartInAFolderThatIsThere() {
+#ifdef Q_OS_UNIX
+    QFETCH(bool, documents);
+    QFETCH(QString, last);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    if (documents) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    RecordedWindow recorded;
+    if (!last.isEmpty()) {
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Projeler")));
+        const QString project = QDir(home.path()).filePath(QStringLiteral("Projeler/Fabrika.tesmiran"));
+        QVERIFY(QFile::copy(kFixture, project));
+        QVERIFY(recorded.window.OpenProject(project));
+        recorded.Trigger("NewAction");
+        if (last == QStringLiteral("gone")) QVERIFY(QDir(QFileInfo(project).absolutePath()).removeRecursively());
+    }
+    for (const char* action : {"SaveAsAction", "SaveAction", "ExportCsvAction", "ExportPdfAction"}) recorded.Trigger(action);
+    recorded.answer = ProjectWindow::SaveAnswer::Discard;
+    recorded.Trigger("OpenAction");
+    qputenv("HOME", homeBefore);
+    const QString folder = QDir(home.path()).filePath(expected);
+    QCOMPARE(recorded.suggestedPaths.size(), 4);
+    for (const QString& suggested : recorded.suggestedPaths) QCOMPARE(QFileInfo(suggested).absolutePath(), QDir::cleanPath(folder));
+    QCOMPARE(recorded.openFolders, QStringList{QDir::cleanPath(folder)});
+#else
+    QSKIP("the home and its documents folder are the system's own on Windows");
+#endif
 }
 
 void ProjectWindowTest::theTableAndTheReportAreExported() {
@@ -515,8 +756,7 @@ void ProjectWindowTest::noTableOrReportIsWrittenOverAProject() {
 
 void ProjectWindowTest::theRecoveryCopyHoldsTheUnsavedChanges() {
     RecordedWindow recorded;
-    const QString path = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
-    QVERIFY(QFile::copy(kFixture, path));
+    const QString path = recorded.CopyOfFixture();
     QVERIFY(recorded.window.OpenProject(path));
     const QString copy = recorded.window.Recovery().Path();
     recorded.window.WriteRecoveryCopy();
@@ -542,29 +782,114 @@ void ProjectWindowTest::theRecoveryCopyHoldsTheUnsavedChanges() {
     QCOMPARE(QDir(recorded.Path(QStringLiteral("recovery"))).entryList(QDir::Files), QStringList());
 }
 
+void ProjectWindowTest::aRecoveryCopyThatCannotBeWrittenIsSaidOnce() {
+#ifdef Q_OS_UNIX
+    RecordedWindow recorded;
+    const QString path = recorded.CopyOfFixture();
+    QVERIFY(recorded.window.OpenProject(path));
+    recorded.Choose(At({0, 1}));
+    recorded.Trigger("RemoveAction");
+    recorded.window.WriteRecoveryCopy();
+    const Project copied = recorded.Contents();
+    const QString copy = recorded.window.Recovery().Path();
+    QCOMPARE(ReadProjectFile(copy).Read.value(), copied);
+    QVERIFY(recorded.RecoveryNote()->isHidden());
+    recorded.Trigger("AddNetworkAction");
+    {
+        const FileSizeLimit fullDisk(512);
+        recorded.window.WriteRecoveryCopy();
+        recorded.window.WriteRecoveryCopy();  // a minute later, still full
+    }
+    // The last good copy stays; it is said where the user looks, and in no box.
+    QCOMPARE(ReadProjectFile(copy).Read.value(), copied);
+    const QString note = QStringLiteral("“Fabrika.tesmiran” projesinin kurtarma kopyası yazılamıyor: %1. Her dakika yeniden "
+                                        "denenecek; son yazılan kopya korunuyor.")
+                             .arg(QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(recorded.RecoveryNote()->text(), note);
+    QVERIFY(!recorded.RecoveryNote()->isHidden());
+    QCOMPARE(recorded.window.statusBar()->currentMessage(), note);
+    QVERIFY(recorded.messages.isEmpty());
+    // Room again: the next minute writes it, and the note goes.
+    recorded.window.WriteRecoveryCopy();
+    QCOMPARE(ReadProjectFile(copy).Read.value(), recorded.Contents());
+    QVERIFY(recorded.RecoveryNote()->isHidden());
+    QCOMPARE(recorded.window.statusBar()->currentMessage(), QString());
+#else
+    QSKIP("the file size limit is a Unix one");
+#endif
+}
+
+void ProjectWindowTest::theEndOfTheSessionWritesALastCopy() {
+    RecordedWindow recorded;
+    const QString path = recorded.CopyOfFixture();
+    QVERIFY(recorded.window.OpenProject(path));
+    recorded.Choose(At({0, 1}));
+    recorded.Trigger("RemoveAction");
+    const QString copy = recorded.window.Recovery().Path();
+    // A session that may not ask ends with the work in the copy, not a minute behind it.
+    QVERIFY(recorded.window.EndSession(false));
+    QCOMPARE(ReadProjectFile(copy).Read.value(), recorded.Contents());
+    QVERIFY(recorded.asked.isEmpty());
+    recorded.Trigger("AddNetworkAction");
+    recorded.answer = ProjectWindow::SaveAnswer::Cancel;
+    QVERIFY(!recorded.window.EndSession(true));
+    QCOMPARE(recorded.asked, QStringList{QStringLiteral("Fabrika.tesmiran")});
+    QCOMPARE(ReadProjectFile(copy).Read.value(), recorded.Contents());
+    // Let go at the user's word: no copy for the next start.
+    recorded.answer = ProjectWindow::SaveAnswer::Discard;
+    QVERIFY(recorded.window.EndSession(true));
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(FileBytes(path), FileBytes(kFixture));
+}
+
 void ProjectWindowTest::aRecoveredProjectOpensModified() {
-    QTemporaryDir folder;
-    const QString recovery = folder.filePath(QStringLiteral("recovery"));
+    RecordedWindow recorded;
+    const QString recovery = recorded.Path(QStringLiteral("recovery"));
+    const QString path = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(QFile::copy(kFixture, path));
     Project project = WorkedExampleProject();
     project.Networks[0].Name = "Kurtarılan";
     {
         // A copy its owner left: once the owner is gone it is unlocked, as after a crash.
         RecoveryCopy left(recovery);
-        QVERIFY(left.Write(project, QStringLiteral("/plant/Fabrika.tesmiran")));
+        QCOMPARE(left.Write(project, path, StampOf(path)), std::nullopt);
     }
     std::vector<LeftRecoveryCopy> copies = ClaimLeftRecoveryCopies(recovery);
     QCOMPARE(copies.size(), std::size_t{1});
-    ProjectWindow window(std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
-                         recovery);
-    QVERIFY(window.OpenRecovered(copies.front()));
-    QCOMPARE(window.Model().Contents(), project);
-    QVERIFY(window.isWindowModified());
-    QCOMPARE(window.FilePath(), QStringLiteral("/plant/Fabrika.tesmiran"));
+    QVERIFY(recorded.window.OpenRecovered(copies.front()));
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+    QCOMPARE(recorded.Contents(), project);
+    QVERIFY(recorded.window.isWindowModified());
+    QCOMPARE(recorded.window.FilePath(), path);
     // Its own copy holds it now; the one left is gone.
     QCOMPARE(QDir(recovery).entryList({QStringLiteral("*.tesmiran")}, QDir::Files),
-             QStringList{QFileInfo(window.Recovery().Path()).fileName()});
-    QCOMPARE(ReadProjectFile(window.Recovery().Path()).Read.value(), project);
+             QStringList{QFileInfo(recorded.window.Recovery().Path()).fileName()});
+    QCOMPARE(ReadProjectFile(recorded.window.Recovery().Path()).Read.value(), project);
     QVERIFY(ClaimLeftRecoveryCopies(recovery).empty());  // its owner runs
+    // Its file changed since the copy was made: a save over it asks.
+    const QByteArray theirs = ChangedByAnotherProgram(path);
+    QVERIFY(!theirs.isEmpty());
+    recorded.Trigger("SaveAction");
+    QCOMPARE(recorded.askedChangedOnDisk, QStringList{QStringLiteral("Fabrika.tesmiran")});
+    QCOMPARE(FileBytes(path), theirs);
+}
+
+void ProjectWindowTest::aRecoveredCopyThatCannotBeReadNamesItsProject() {
+    RecordedWindow recorded;
+    const QString recovery = recorded.Path(QStringLiteral("recovery"));
+    {
+        RecoveryCopy left(recovery);
+        QCOMPARE(left.Write(WorkedExampleProject(), QStringLiteral("/plant/Fabrika.tesmiran")), std::nullopt);
+        QVERIFY(WriteBytes(left.Path(), ""));  // as a full disk once left it
+    }
+    std::vector<LeftRecoveryCopy> copies = ClaimLeftRecoveryCopies(recovery);
+    QCOMPARE(copies.size(), std::size_t{1});
+    QVERIFY(!recorded.window.OpenRecovered(copies.front()));
+    QCOMPARE(recorded.messages,
+             QStringList{QStringLiteral("Kurtarma kopyası açılamadı: %1\ndosya boş.")
+                             .arg(QDir::toNativeSeparators(QStringLiteral("/plant/Fabrika.tesmiran")))});
+    QVERIFY(!recorded.messages.front().contains(QStringLiteral("recovery-")));
+    QVERIFY(QFile::exists(copies.front().CopyPath));  // kept, for a later try
 }
 
 void ProjectWindowTest::theRecentProjectsAreRemembered() {
@@ -656,6 +981,21 @@ void ProjectWindowTest::form1OpensTheProjectWindow() {
     // The program's own settings, in the test's place: the project opened last comes up.
     RememberProject(*ProgramSettings(), kFixture);
     Form1 form;
+    // Whatever the window would say or ask is recorded and answered "Vazgeç", never a box that waits.
+    QStringList said;
+    form.SetProjectWindowSetUp([&said](ProjectWindow& window) {
+        ProjectWindow::Dialogs dialogs = ProjectWindow::PlatformDialogs();
+        dialogs.Present = [&said](QWidget&, const ShownError& message) { said << message.Text; };
+        dialogs.AskSaveChanges = [&said](QWidget&, const QString& name) {
+            said << name;
+            return ProjectWindow::SaveAnswer::Cancel;
+        };
+        dialogs.AskOpenElsewhere = [&said](QWidget&, const QString& name) {
+            said << name;
+            return OpenElsewhereAnswer::Cancel;
+        };
+        window.SetDialogs(dialogs);
+    });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const auto projectWindows = [] {
@@ -670,6 +1010,7 @@ void ProjectWindowTest::form1OpensTheProjectWindow() {
     QTRY_COMPARE(projectWindows().size(), 1);  // a button's access key presses it a moment later
     ProjectWindow* window = projectWindows().front();
     QVERIFY(window->isVisible());
+    QVERIFY2(said.isEmpty(), qPrintable(said.join(u'\n')));
     QCOMPARE(window->Model().Contents(), WorkedExampleProject());
     // Asked again, the same window comes to the front.
     form.findChild<QPushButton*>(QStringLiteral("ProjectButton"))->click();
