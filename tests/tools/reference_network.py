@@ -128,35 +128,56 @@ def size_network(net, settings):
         at_room = "InvalidSettings"
     elif not isinstance(inlet, D):
         at_room = "InvalidValue"
+    elif not stored(inlet) > 0:
+        at_room = "NoInletPressure"
+    elif not inlet > permitted:
+        at_room = "InletNotAboveLoss"  # a path may lose all of it, or more
     else:
         at_room = "None"
 
-    for node in nodes:
-        node["Row"] = None
+    # The sizes the effective lengths are taken in (a segment that gets none in a pass keeps the last one it
+    # had), and the smallest size each may take with the limit that gave it: none until the passes come back
+    # to sizes they have had.
+    state = [None] * len(nodes)
+    floors = [None] * len(nodes)
+    history = []  # (sizes, the pass's rows from them) since the smallest sizes last changed
     passes = 0
     while True:
         passes += 1
-        rows, changed = one_pass(nodes, at_room, inlet, permitted, limits)
-        if not changed:
+        rows = one_pass(nodes, state, floors, at_room, inlet, permitted, limits)
+        history.append((state, rows))
+        after = [row["Size"] if row["Size"] is not None else state[i] for i, row in enumerate(rows)]
+        if after == state:
             break
+        seen = [sizes for sizes, _ in history]
+        if after in seen:
+            cycle = history[seen.index(after):]  # the passes from `after` round to it again
+            for i in range(len(nodes)):
+                if len({sizes[i] for sizes, _ in cycle}) < 2:
+                    continue
+                largest = max(r[i]["Size"] for _, r in cycle if r[i]["Size"] is not None)
+                decided = next(r[i]["Decided"] for _, r in cycle if r[i]["Size"] == largest)
+                floors[i] = (largest, decided)
+            history = []
+        state = after
     ends = [i for i, node in enumerate(nodes) if not node["Children"] and rows[i]["Problem"] == "None"]
     if not ends:
-        return rows, None, D(0), D(0), passes
+        return rows, None, D(0), D(0), passes, at_room
     lowest = min(ends, key=lambda i: rows[i]["Outlet"])  # the first of equals
     loss, i = D(0), lowest
     while i is not None:
         loss += rows[i]["Loss"]
         i = nodes[i]["Parent"]
-    return rows, lowest, rows[lowest]["Outlet"], loss, passes
+    return rows, lowest, rows[lowest]["Outlet"], loss, passes, at_room
 
 
-def effective_length(node):
+def effective_length(node, size):
     if node["Straight"] is None:
         return D(0)  # an invalid length: never sized, and nothing above it is
-    if node["Row"] is None:
+    if size is None:
         return D(node["Straight"])
     straight = shortest_single_decimal(node["Straight"]) if node["Straight"] != 0 else D(0)
-    return rounded_up(straight + fittings_length(node["Segment"]["Fittings"], node["Row"]))
+    return rounded_up(straight + fittings_length(node["Segment"]["Fittings"], size))
 
 
 def first_row(diameter):
@@ -172,12 +193,13 @@ def bore(row):
     return D(single(STANDARD_SIZES[row][0]))
 
 
-def one_pass(nodes, at_room, inlet, permitted, limits):
-    for node in reversed(nodes):
-        node["Le"] = effective_length(node)
+def one_pass(nodes, state, floors, at_room, inlet, permitted, limits):
+    for i in reversed(range(len(nodes))):
+        node = nodes[i]
+        node["Le"] = effective_length(node, state[i])
         node["Sized"] = node["Le"] / 2 if node["Segment"]["Ring"] else node["Le"]
         node["Longest"] = node["Sized"] + max((nodes[c]["Longest"] for c in node["Children"]), default=D(0))
-    rows, changed = [], False
+    rows = []
     for i, node in enumerate(nodes):
         row = blank(node)
         rows.append(row)
@@ -224,20 +246,21 @@ def one_pass(nodes, at_room, inlet, permitted, limits):
         if size is None:
             row["Problem"] = "NoSizeForVelocity"
             continue
-        if node["Row"] is not None and node["Row"] > size:
-            size, decided = node["Row"], "EarlierPass"
-        changed = changed or node["Row"] != size
-        node["Row"] = size
+        if floors[i] is not None and floors[i][0] > size:
+            (size, decided), row["Alternating"] = floors[i], True
         loss = loss_in_bore(D(q), D(l), D(ps), bore(size))
+        if not p - loss > 0:
+            row["Problem"], row["Alternating"] = "NoOutletPressure", False
+            continue
         node["BudgetLeft"] = budget - loss
         row.update(Size=size, Decided=decided, Loss=loss, Outlet=p - loss, Velocity=velocity(D(q), D(ps), bore(size)))
-    return rows, changed
+    return rows
 
 
 def blank(node):
     return {"Outline": ".".join(str(i + 1) for i in node["Path"]), "Name": node["Segment"]["Name"],
             "Problem": "None", "Flow": D(0), "Le": D(0), "Share": D(0), "Diameter": 0.0, "Size": None,
-            "Decided": "Nothing", "Loss": D(0), "Inlet": D(0), "Outlet": D(0), "Velocity": D(0)}
+            "Decided": "Nothing", "Alternating": False, "Loss": D(0), "Inlet": D(0), "Outlet": D(0), "Velocity": D(0)}
 
 
 TEE_AND_VALVE = fittings(TeeBranch=1, BallValve=1)  # a drop off a line to a machine
@@ -298,6 +321,12 @@ LAYOUTS["kDraftSegments"] = [
 LAYOUTS["kHeaderAndDropSegments"] = [
     segment("Ana hat", "Main", "50", children=[segment("Matkap", "Connection", "5", "0.5", TEE_AND_VALVE)])]
 
+# The header and the hall's line in 1" and 1 1/4": the fittings of each in one size leave the other a share
+# that asks for the other size, so the passes alternate.
+LAYOUTS["kAlternatingSegments"] = [
+    segment("Ana hat", "Main", "15", fitted=fittings(BallValve=1), children=[
+        segment("Kaynak hattı", "Distribution", "30", "1.5", fittings(Elbow90=6, TeeBranch=6))])]
+
 LAYOUTS["kEmptySegments"] = []
 
 
@@ -316,12 +345,19 @@ CASES = [
      network("Kısa", "7", "kShortLinesSegments"), DEFAULT_SETTINGS),
     ("kManyFittings", "3/4\" for the straight 10 m, then 1\" for 21.0 m with the fittings, kept for 23.8 m: three "
      "passes", network("Dar", "7", "kManyFittingsSegments"), DEFAULT_SETTINGS),
-    ("kBendsEverywhere", "a pass gives the middle segment a smaller size than an earlier one: the larger is kept",
+    ("kBendsEverywhere", "a pass gives the middle segment a smaller size than an earlier one, and it keeps it",
      network("Kıvrımlı", "7", "kBendsEverywhereSegments"), DEFAULT_SETTINGS),
+    ("kAlternating", "the passes alternate between 1\" and 1 1/4\" for both segments: both take 1 1/4\" as "
+     "their smallest, which the header needs and the hall's line keeps", network("Kaynak", "7", "kAlternatingSegments"), DEFAULT_SETTINGS),
     ("kDraft", "values that leave segments without figures, and those beside them sized",
      network("Taslak", "7", "kDraftSegments"), DEFAULT_SETTINGS),
-    ("kInletBelowTheLoss", "an inlet of 0.05 bar, below the permitted loss: nothing is left at the drop's inlet",
-     network("Düşük", "0.05", "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
+    ("kInletBelowTheLoss", "an inlet of 0.05 bar, below the permitted loss: no figures, where a path could lose "
+     "all of it", network("Düşük", "0.05", "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
+    ("kInletAtTheLoss", "an inlet of 0.1 bar, the permitted loss itself", network("Sınırda", "0.1",
+     "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
+    ("kInletJustAboveTheLoss", "an inlet of 0.12 bar with fast air allowed: the loss decides, and some pressure is "
+     "left at every outlet", network("Az basınç", "0.12", "kHeaderAndDropSegments"),
+     {"PermittedLoss": "0.1", "Main": "30", "Distribution": "30", "Connection": "30"}),
     ("kNoInletPressure", "an inlet of 0 bar", network("Basınçsız", "0", "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
     ("kInletNotANumber", "an inlet that is not a number", network("Bozuk", "nan", "kHeaderAndDropSegments"),
      DEFAULT_SETTINGS),
@@ -361,8 +397,9 @@ def cpp_row(row):
     diameter = "0.0" if row["Diameter"] == 0 else f"{row['Diameter']:.9g}"
     return (f'        {{"{row["Outline"]}", SegmentProblem::{row["Problem"]}, {cpp_number(row["Flow"])}, '
             f'{cpp_number(row["Le"])}, {cpp_number(row["Share"])},\n'
-            f'         {diameter}f, {size}, SizeDecidedBy::{row["Decided"]}, {cpp_number(row["Loss"])}, '
-            f'{cpp_number(row["Inlet"])}, {cpp_number(row["Outlet"])}, {cpp_number(row["Velocity"])}}},')
+            f'         {diameter}f, {size}, SizeDecidedBy::{row["Decided"]}, {str(row["Alternating"]).lower()}, '
+            f'{cpp_number(row["Loss"])}, {cpp_number(row["Inlet"])}, {cpp_number(row["Outlet"])}, '
+            f'{cpp_number(row["Velocity"])}}},')
 
 
 def print_layout(name, segments):
@@ -373,7 +410,7 @@ def print_layout(name, segments):
 
 
 def print_case(name, why, net, settings):
-    rows, lowest, pressure, loss, passes = size_network(net, settings)
+    rows, lowest, pressure, loss, passes, at_room = size_network(net, settings)
     print(f"// {why}")
     print(f'const NetworkCase {name}{{"{net["Name"]}", {cpp_literal(net["InletPressure"])}, &{net["Layout"]},')
     s = settings
@@ -382,18 +419,19 @@ def print_case(name, why, net, settings):
     for row in rows:
         print(cpp_row(row))
     print("    },")
-    print(f"    {'kNone' if lowest is None else lowest}, {cpp_number(pressure)}, {cpp_number(loss)}, {passes},")
+    print(f"    {'kNone' if lowest is None else lowest}, {cpp_number(pressure)}, {cpp_number(loss)}, {passes}, "
+          f"SegmentProblem::{at_room},")
     print("};")
 
 
 def print_table(name, why, net, settings):
-    rows, lowest, pressure, loss, passes = size_network(net, settings)
-    print(f"{name}: {why}")
+    rows, lowest, pressure, loss, passes, at_room = size_network(net, settings)
+    print(f"{name}: {why}" + ("" if at_room == "None" else f" [network: {at_room}]"))
     for row in rows:
         size = "-" if row["Size"] is None else STANDARD_SIZES[row["Size"]][1]
         print(f'  {row["Outline"]:8} {row["Name"]:14} {row["Problem"]:18} {float(row["Flow"]):6.4g} '
               f'{float(row["Le"]):7.1f} {float(row["Share"]):.4f} {row["Diameter"]:7.2f} {size:15} '
-              f'{row["Decided"]:12} {float(row["Loss"]):.4f} {float(row["Inlet"]):.4f} {float(row["Outlet"]):.4f} '
+              f'{row["Decided"] + ("*" if row["Alternating"] else ""):13} {float(row["Loss"]):.4f} {float(row["Inlet"]):.4f} {float(row["Outlet"]):.4f} '
               f'{float(row["Velocity"]):.2f}')
     where = "none" if lowest is None else f"{rows[lowest]['Name']} ({rows[lowest]['Outline']})"
     print(f"  lowest: {float(pressure):.4f} bar at {where}, {float(loss):.4f} bar below the inlet; {passes} passes")
