@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <charconv>
+#include <cmath>
 
 #include "texts/fitting_names.h"
 #include "texts/network_texts.h"
@@ -72,11 +73,11 @@ QString Tr(const char* text, int count = -1) {
     return QCoreApplication::translate("NetworkFigures", text, nullptr, count);
 }
 
-// A segment's name as a line of the summary names it.
-QString MachineName(const Segment* segment) {
-    return segment != nullptr ? OneLineOfPlainText(QString::fromStdString(segment->Name), kMostReportTextLength)
-                              : QString();
+// A name the user gave, as a line of the summary names it.
+QString MachineName(const std::string& name) {
+    return OneLineOfPlainText(QString::fromStdString(name), kMostReportTextLength);
 }
+QString MachineName(const Segment* segment) { return segment != nullptr ? MachineName(segment->Name) : QString(); }
 
 // Why a network has no figures at all (NetworkSizing::Problem), in the default locale.
 QString NetworkProblemNote(const Network& network, const NetworkSizing& sizing, const Settings& settings) {
@@ -115,6 +116,7 @@ QString MissingFiguresLine(const Network& network, const NetworkSizing& sizing, 
 QString LowestPressureLine(const Network& network, const NetworkSizing& sizing, const Settings& settings) {
     const QString missing = MissingFiguresLine(network, sizing, settings);
     const QLocale locale;
+    if (sizing.Problem != SegmentProblem::None) return missing;  // the reason for all of them
     if (!sizing.LowestPressureSegment) {
         const QString none = Tr("Hiçbir makinenin basıncı hesaplanamadı.");
         return missing.isEmpty() ? none : Tr("%1; %2").arg(missing, none.left(1).toLower() + none.mid(1));
@@ -130,6 +132,26 @@ QString LowestPressureLine(const Network& network, const NetworkSizing& sizing, 
         .arg(FixedDecimalsText(sizing.LowestPressure, 4), machine,
              FigureAgainstLimit(sizing.LossToLowest, 4, settings.PermittedLoss, Verdict::WithinLimit),
              ShortestFixedText(settings.PermittedLoss, locale));
+}
+
+QString LossNotBelowInletsWarning(std::span<const Network> networks, double permittedLoss) {
+    constexpr qsizetype kMostNamed = 3;
+    const QLocale locale;
+    QStringList named;
+    qsizetype above = 0;
+    for (const Network& network : networks) {
+        // As the sizing decides it; a pressure that is not a number is its own problem.
+        if (!std::isfinite(network.InletPressure) || network.InletPressure > permittedLoss) continue;
+        if (++above <= kMostNamed) {
+            named << Tr("%1 (%2 bar)").arg(MachineName(network.Name), ShortestFixedText(network.InletPressure, locale));
+        }
+    }
+    if (above == 0) return {};
+    QString list = named.join(QStringLiteral(", "));
+    if (above > kMostNamed) list += Tr(" ve %n şebeke daha", static_cast<int>(above - kMostNamed));
+    return Tr("İzin verilen kayıp (%1 bar) şu şebekelerin giriş basıncından küçük değil: %2. Bu şebekeler "
+              "boyutlandırılamaz.")
+        .arg(ShortestFixedText(permittedLoss, locale), list);
 }
 
 }  // namespace tesmiran

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <span>
 
 #include "sizing/network.h"
 #include "sizing/network_sizing.h"
@@ -63,7 +64,15 @@ QString MissingFiguresLine(const Network& network, const NetworkSizing& sizing, 
 // Where a line has no figures, MissingFiguresLine first, and then what is known of the rest, a bound and no
 // verdict: "1 hatta sonuç yok: Torna 1 (düz uzunluğu 0); hesaplanabilen makinelerde basınç en az 6,9004 bar
 // (Pres 1)". Where no machine's pressure is known (no segments, none sized): "Hiçbir makinenin basıncı
-// hesaplanamadı.", after MissingFiguresLine and "; " where there is one.
+// hesaplanamadı.", after MissingFiguresLine and "; " where there is one; where the network itself could not
+// be sized, MissingFiguresLine alone.
 QString LowestPressureLine(const Network& network, const NetworkSizing& sizing, const Settings& settings);
+
+// What the settings dialog says while the permitted loss it is given, `permittedLoss` bar, is not below the
+// inlet pressure of every network (no such network is sized: SegmentProblem::InletNotAboveLoss), the first
+// three by name, in the default locale; empty where it is below all of them.
+//   0,1 bar and "Düşük" at 0,05 bar -> "İzin verilen kayıp (0,1 bar) şu şebekelerin giriş basıncından küçük
+//   değil: Düşük (0,05 bar). Bu şebekeler boyutlandırılamaz."
+QString LossNotBelowInletsWarning(std::span<const Network> networks, double permittedLoss);
 
 }  // namespace tesmiran

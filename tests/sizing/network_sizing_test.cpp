@@ -54,6 +54,39 @@ const std::vector<Segment> kWorkedExampleSegments{
         }},
     }},
 };
+const std::vector<Segment> kWorkedExampleNoLengthSegments{
+    {"Ana hat", SegmentKind::Main, false, 60, 0, {4, 0, 0, 2, 0, 0, 0}, {
+        {"A holü", SegmentKind::Distribution, false, 40, 0, {2, 0, 0, 0, 1, 0, 0}, {
+            {"Pres 1", SegmentKind::Connection, false, 0, 2.5, {0, 0, 0, 0, 1, 1, 0}, {}},
+            {"Pres 2", SegmentKind::Connection, false, 12, 2.5, {0, 0, 0, 0, 1, 1, 0}, {}},
+        }},
+        {"B holü", SegmentKind::Distribution, false, 70, 0, {3, 0, 0, 0, 1, 0, 0}, {
+            {"Boya kabini", SegmentKind::Connection, false, 6, 4, {0, 0, 0, 0, 1, 1, 0}, {}},
+        }},
+    }},
+};
+const std::vector<Segment> kWorkedExampleNoConsumptionSegments{
+    {"Ana hat", SegmentKind::Main, false, 60, 0, {4, 0, 0, 2, 0, 0, 0}, {
+        {"A holü", SegmentKind::Distribution, false, 40, 0, {2, 0, 0, 0, 1, 0, 0}, {
+            {"Pres 1", SegmentKind::Connection, false, 8, 2.5, {0, 0, 0, 0, 1, 1, 0}, {}},
+            {"Pres 2", SegmentKind::Connection, false, 12, 0, {0, 0, 0, 0, 1, 1, 0}, {}},
+        }},
+        {"B holü", SegmentKind::Distribution, false, 70, 0, {3, 0, 0, 0, 1, 0, 0}, {
+            {"Boya kabini", SegmentKind::Connection, false, 6, 4, {0, 0, 0, 0, 1, 1, 0}, {}},
+        }},
+    }},
+};
+const std::vector<Segment> kWorkedExampleTooMuchAirSegments{
+    {"Ana hat", SegmentKind::Main, false, 60, 0, {4, 0, 0, 2, 0, 0, 0}, {
+        {"A holü", SegmentKind::Distribution, false, 40, 0, {2, 0, 0, 0, 1, 0, 0}, {
+            {"Pres 1", SegmentKind::Connection, false, 8, 2.5, {0, 0, 0, 0, 1, 1, 0}, {}},
+            {"Pres 2", SegmentKind::Connection, false, 12, 200, {0, 0, 0, 0, 1, 1, 0}, {}},
+        }},
+        {"B holü", SegmentKind::Distribution, false, 70, 0, {3, 0, 0, 0, 1, 0, 0}, {
+            {"Boya kabini", SegmentKind::Connection, false, 6, 4, {0, 0, 0, 0, 1, 1, 0}, {}},
+        }},
+    }},
+};
 const std::vector<Segment> kRingMainSegments{
     {"Halka hattı", SegmentKind::Main, true, 240, 0, {8, 0, 0, 6, 0, 0, 0}, {
         {"Montaj holü", SegmentKind::Distribution, false, 30, 0, {2, 0, 0, 0, 1, 0, 0}, {
@@ -162,6 +195,63 @@ const NetworkCase kWorkedExampleLooser{"Tesisat", 7, &kWorkedExampleSegments,
          28.090023f, 6, SizeDecidedBy::PressureLoss, false, 0.02193117291686281, 6.774777973560328, 6.752846800643465, 8.5687809313304},
     },
     3, 6.735097524678079, 0.26490247532192035, 3, SegmentProblem::None,
+};
+// the worked example with Pres 1 at 0 m: it has no figures, and the rest is sized without it
+const NetworkCase kWorkedExampleNoLength{"Tesisat", 7, &kWorkedExampleNoLengthSegments,
+    {0.1, 6, 9, 15},
+    {
+        {"1", SegmentProblem::None, 9.0, 71.1, 0.045171537484116904,
+         64.0264053f, 9, SizeDecidedBy::PressureLoss, false, 0.03152957202717154, 7.0, 6.968470427972829, 5.101905179969691},
+        {"1.1", SegmentProblem::None, 5.0, 46.4, 0.052339832914979255,
+         45.9659843f, 8, SizeDecidedBy::PressureLoss, false, 0.02568241467135937, 6.968470427972829, 6.942788013301469, 4.7950951126808175},
+        {"1.1.1", SegmentProblem::NoLength, 0, 0, 0,
+         0.0f, kNone, SizeDecidedBy::Nothing, false, 0, 0, 0, 0},
+        {"1.1.2", SegmentProblem::None, 2.5, 14.3, 0.042788013301469086,
+         29.284771f, 6, SizeDecidedBy::PressureLoss, false, 0.015454643151895554, 6.942788013301469, 6.927333370149573, 5.242394505067234},
+        {"1.2", SegmentProblem::None, 4.0, 78.0, 0.061885207206032675,
+         45.4092445f, 8, SizeDecidedBy::PressureLoss, false, 0.02857123002377214, 6.968470427972829, 6.939899197949057, 3.8360760901446542},
+        {"1.2.1", SegmentProblem::None, 4.0, 8.3, 0.039899197949056324,
+         31.6973095f, 6, SizeDecidedBy::PressureLoss, false, 0.021409364322610695, 6.939899197949057, 6.918489833626445, 8.390878272336481},
+    },
+    5, 6.918489833626445, 0.08151016637355438, 2, SegmentProblem::None,
+};
+// the worked example with Pres 2 taking no air: it has no figures, and A holü carries Pres 1's alone
+const NetworkCase kWorkedExampleNoConsumption{"Tesisat", 7, &kWorkedExampleNoConsumptionSegments,
+    {0.1, 6, 9, 15},
+    {
+        {"1", SegmentProblem::None, 6.5, 71.1, 0.045171537484116904,
+         56.7632561f, 9, SizeDecidedBy::PressureLoss, false, 0.017268680052367858, 7.0, 6.982731319947632, 3.684709296644777},
+        {"1.1", SegmentProblem::None, 2.5, 44.4, 0.06512891144813594,
+         33.733593f, 6, SizeDecidedBy::PressureLoss, false, 0.04771055870188987, 6.982731319947632, 6.935020761245743, 5.216206586560998},
+        {"1.1.1", SegmentProblem::None, 2.5, 10.3, 0.03502076124574228,
+         28.5521374f, 6, SizeDecidedBy::PressureLoss, false, 0.011144133533306004, 6.935020761245743, 6.923876627712437, 5.247517471993607},
+        {"1.1.2", SegmentProblem::NoFlow, 0, 0, 0,
+         0.0f, kNone, SizeDecidedBy::Nothing, false, 0, 0, 0, 0},
+        {"1.2", SegmentProblem::None, 4.0, 78.0, 0.0747745417834914,
+         43.7052231f, 8, SizeDecidedBy::PressureLoss, false, 0.02851287925982197, 6.982731319947632, 6.95421844068781, 3.829234479062102},
+        {"1.2.1", SegmentProblem::None, 4.0, 8.3, 0.05421844068781018,
+         29.7993488f, 6, SizeDecidedBy::PressureLoss, false, 0.021365280335079385, 6.95421844068781, 6.932853160352731, 8.375797885049382},
+    },
+    2, 6.923876627712437, 0.07612337228756373, 3, SegmentProblem::None,
+};
+// the worked example with 200 m³/min at Pres 2: no size is enough for the header, and nothing below it has figures
+const NetworkCase kWorkedExampleTooMuchAir{"Tesisat", 7, &kWorkedExampleTooMuchAirSegments,
+    {0.1, 6, 9, 15},
+    {
+        {"1", SegmentProblem::NoSizeForLoss, 206.5, 60.0, 0.04411764705882353,
+         198.205917f, kNone, SizeDecidedBy::Nothing, false, 0, 7.0, 0, 0},
+        {"1.1", SegmentProblem::NoSizeAbove, 0, 0, 0,
+         0.0f, kNone, SizeDecidedBy::Nothing, false, 0, 0, 0, 0},
+        {"1.1.1", SegmentProblem::NoSizeAbove, 0, 0, 0,
+         0.0f, kNone, SizeDecidedBy::Nothing, false, 0, 0, 0, 0},
+        {"1.1.2", SegmentProblem::NoSizeAbove, 0, 0, 0,
+         0.0f, kNone, SizeDecidedBy::Nothing, false, 0, 0, 0, 0},
+        {"1.2", SegmentProblem::NoSizeAbove, 0, 0, 0,
+         0.0f, kNone, SizeDecidedBy::Nothing, false, 0, 0, 0, 0},
+        {"1.2.1", SegmentProblem::NoSizeAbove, 0, 0, 0,
+         0.0f, kNone, SizeDecidedBy::Nothing, false, 0, 0, 0, 0},
+    },
+    kNone, 0, 0, 1, SegmentProblem::None,
 };
 // a ring main: half its flow over half its length, a smaller size than a line's (3")
 const NetworkCase kRingMain{"Halka", 7, &kRingMainSegments,
@@ -412,6 +502,12 @@ TEST(SizeNetwork, SizesTheWorkedExample) {
     ExpectSizedAsTheReference(kWorkedExampleLooser);
 }
 
+TEST(SizeNetwork, SizesTheRestWhereALineHasNoFigures) {
+    for (const NetworkCase* c : {&kWorkedExampleNoLength, &kWorkedExampleNoConsumption, &kWorkedExampleTooMuchAir}) {
+        ExpectSizedAsTheReference(*c);
+    }
+}
+
 TEST(SizeNetwork, SizesARingMainWithHalfItsFlowOverHalfItsLength) {
     ExpectSizedAsTheReference(kRingMain);
 }
@@ -446,10 +542,11 @@ TEST(SizeNetwork, SizesNoNetworkWhoseInletPressureIsNotAboveThePermittedLoss) {
 }
 
 const NetworkCase* const kEveryCase[] = {
-    &kWorkedExample, &kWorkedExampleLooser, &kRingMain,         &kSeveralRoots,   &kShortLines,
-    &kManyFittings,  &kBendsEverywhere,     &kAlternating,      &kDraft,          &kInletBelowTheLoss,
-    &kInletAtTheLoss, &kInletJustAboveTheLoss, &kNoInletPressure, &kInletNotANumber, &kNoPermittedLoss,
-    &kNoSegments,
+    &kWorkedExample,     &kWorkedExampleLooser,   &kWorkedExampleNoLength, &kWorkedExampleNoConsumption,
+    &kWorkedExampleTooMuchAir, &kRingMain,        &kSeveralRoots,          &kShortLines,
+    &kManyFittings,      &kBendsEverywhere,       &kAlternating,           &kDraft,
+    &kInletBelowTheLoss, &kInletAtTheLoss,        &kInletJustAboveTheLoss, &kNoInletPressure,
+    &kInletNotANumber,   &kNoPermittedLoss,       &kNoSegments,
 };
 
 // The fixed point: one more pass gives the same, and no segment could take the next smaller size under its

@@ -6,8 +6,9 @@
 prints the test's cases as C++ initialisers: for each, the network (its segments with their kind, ring mark,
 straight length, consumption, fittings and children), the settings, then one row per segment in tree order
 (outline number, problem, flow, effective length, share, minimum diameter, size as a row of the table, what
-decided it, loss, inlet and outlet pressure, velocity), then the end segment with the lowest pressure (its
-index in tree order), that pressure, the loss from the inlet to it and the number of passes.
+decided it, whether it keeps the largest of alternating sizes, loss, inlet and outlet pressure, velocity), then
+the end segment with the lowest pressure (its index in tree order), that pressure, the loss from the inlet to
+it, the number of passes and what the network leaves the segments at the compressor room.
 
 The rule, written out again here from the method (see sizing/network_sizing.h), not from the code: the flow
 of a segment is its consumption and the flows below it; its effective length the straight length plus the
@@ -16,8 +17,14 @@ its share the budget at its inlet times its length over the longest path through
 budget for an end), a ring counting half its length and sized with half its flow; its diameter the sizing's
 (reference_sizing.py) with the share as the permitted loss, on the stored singles; its size the table's for
 that diameter, the next while the loss in it is above the share, then the next while the air runs faster
-than the limit of its kind (reference_chosen_pipe.py), never smaller than an earlier pass gave; the outlet
-the inlet less the loss, the budget below it the budget less the loss; passes until none changes a size.
+than the limit of its kind (reference_chosen_pipe.py), then its smallest size where it has one; the outlet
+the inlet less the loss (no size where that is not above 0), the budget below it the budget less the loss.
+A network whose inlet pressure is not above the permitted loss is not sized. Passes, each on the sizes the
+one before gave (the last size for a segment that got none; the straight lengths for the first), until one
+gives every segment the size it already had; where a pass comes back to sizes a pass since the smallest
+sizes last changed worked on, every segment whose size differs among the passes of that round takes the
+largest size those passes gave it as its smallest (with the limit of the first that gave it), and the
+passes go on. A segment sized above what its share and limit ask by its smallest says so (Alternating).
 
 Flows, lengths, shares, budgets, pressures, losses and velocities are exact decimals (60 digits); the inputs
 are the doubles the test's literals stand for; the singles the sizing stores are made with struct from the
@@ -268,16 +275,24 @@ TEE_AND_VALVE = fittings(TeeBranch=1, BallValve=1)  # a drop off a line to a mac
 # The layouts of segments the cases use, by the names the test gives them.
 LAYOUTS = {}
 
-LAYOUTS["kWorkedExampleSegments"] = [
-    segment("Ana hat", "Main", "60", fitted=fittings(Elbow90=4, TeeRun=2), children=[
-        segment("A holü", "Distribution", "40", fitted=fittings(TeeBranch=1, Elbow90=2), children=[
-            segment("Pres 1", "Connection", "8", "2.5", TEE_AND_VALVE),
-            segment("Pres 2", "Connection", "12", "2.5", TEE_AND_VALVE),
-        ]),
-        segment("B holü", "Distribution", "70", fitted=fittings(TeeBranch=1, Elbow90=3), children=[
-            segment("Boya kabini", "Connection", "6", "4", TEE_AND_VALVE),
-        ]),
-    ])]
+def worked_example_segments(pres_1_length="8", pres_2_consumption="2.5"):
+    """The worked example's segments; the variants leave a drop without figures, as a draft has it."""
+    return [
+        segment("Ana hat", "Main", "60", fitted=fittings(Elbow90=4, TeeRun=2), children=[
+            segment("A holü", "Distribution", "40", fitted=fittings(TeeBranch=1, Elbow90=2), children=[
+                segment("Pres 1", "Connection", pres_1_length, "2.5", TEE_AND_VALVE),
+                segment("Pres 2", "Connection", "12", pres_2_consumption, TEE_AND_VALVE),
+            ]),
+            segment("B holü", "Distribution", "70", fitted=fittings(TeeBranch=1, Elbow90=3), children=[
+                segment("Boya kabini", "Connection", "6", "4", TEE_AND_VALVE),
+            ]),
+        ])]
+
+
+LAYOUTS["kWorkedExampleSegments"] = worked_example_segments()
+LAYOUTS["kWorkedExampleNoLengthSegments"] = worked_example_segments(pres_1_length="0")
+LAYOUTS["kWorkedExampleNoConsumptionSegments"] = worked_example_segments(pres_2_consumption="0")
+LAYOUTS["kWorkedExampleTooMuchAirSegments"] = worked_example_segments(pres_2_consumption="200")
 
 LAYOUTS["kRingMainSegments"] = [
     segment("Halka hattı", "Main", "240", fitted=fittings(Elbow90=8, TeeRun=6), ring=True, children=[
@@ -337,6 +352,13 @@ CASES = [
     ("kWorkedExampleLooser", "the worked example with more loss allowed and faster air: smaller sizes",
      network("Tesisat", "7", "kWorkedExampleSegments"),
      {"PermittedLoss": "0.3", "Main": "8", "Distribution": "12", "Connection": "20"}),
+    ("kWorkedExampleNoLength", "the worked example with Pres 1 at 0 m: it has no figures, and the rest is sized "
+     "without it", network("Tesisat", "7", "kWorkedExampleNoLengthSegments"), DEFAULT_SETTINGS),
+    ("kWorkedExampleNoConsumption", "the worked example with Pres 2 taking no air: it has no figures, and A holü "
+     "carries Pres 1's alone", network("Tesisat", "7", "kWorkedExampleNoConsumptionSegments"), DEFAULT_SETTINGS),
+    ("kWorkedExampleTooMuchAir", "the worked example with 200 m³/min at Pres 2: no size is enough for the header, "
+     "and nothing below it has figures", network("Tesisat", "7", "kWorkedExampleTooMuchAirSegments"),
+     DEFAULT_SETTINGS),
     ("kRingMain", "a ring main: half its flow over half its length, a smaller size than a line's (3\")",
      network("Halka", "7", "kRingMainSegments"), DEFAULT_SETTINGS),
     ("kSeveralRoots", "three lines from the compressor room: one too long for 6\", the segments below it without "

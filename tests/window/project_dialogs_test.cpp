@@ -60,7 +60,7 @@ void ProjectDialogsTest::theSettingsAreReadAsTheWindowReadsItsInputs() {
     QFETCH(QString, message);
     QFETCH(double, taken);
     QStringList messages;
-    SettingsDialog dialog(Settings{}, [&messages](QWidget&, const ShownError& shown) { messages << shown.Text; });
+    SettingsDialog dialog(Settings{}, {}, [&messages](QWidget&, const ShownError& shown) { messages << shown.Text; });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* edit = dialog.findChild<QLineEdit*>(field);
@@ -82,7 +82,7 @@ void ProjectDialogsTest::theSettingsAreReadAsTheWindowReadsItsInputs() {
 }
 
 void ProjectDialogsTest::theDefaultsComeBack() {
-    SettingsDialog dialog(Settings{0.2, 5, 8, 12}, [](QWidget&, const ShownError&) {});
+    SettingsDialog dialog(Settings{0.2, 5, 8, 12}, {}, [](QWidget&, const ShownError&) {});
     dialog.findChild<QPushButton*>(QStringLiteral("DefaultSettings"))->click();
     dialog.accept();
     QCOMPARE(dialog.Chosen(), Settings{});
