@@ -282,6 +282,8 @@ FixedPoint SizeToFixedPoint(const Network& network, const Settings& settings) {
     point.Smallest.assign(point.Nodes.size(), SmallestSize{});
     std::vector<SegmentResult>& results = point.Sizing.Segments;
     std::vector<PassTaken> passes;  // since a smallest size last changed
+    // Ends: with the smallest sizes fixed, the sizes a pass can give are finitely many, so the passes come to
+    // a fixed point or back to sizes they had; each time they come back a smallest size grows, of fourteen.
     while (true) {
         ++point.Sizing.Passes;
         SizeOnePass(point.Nodes, point.Last, point.Smallest, network, settings, point.AtCompressorRoom, results);

@@ -27,7 +27,7 @@ struct SegmentPipe {
     float MinimumDiameter = 0.0f;  // mm, as ComputeInnerDiameter stored it
     const StandardPipeSize* Size = nullptr;
     SizeDecidedBy DecidedBy = SizeDecidedBy::Nothing;  // of the size the loss and the velocity ask for
-    bool RaisedToSmallest = false;  // Smallest is above that size, and the size
+    bool RaisedToSmallest = false;  // Smallest was above that size, and is the size
     double PressureLoss = 0.0;  // bar, in the size's bound (LossInBore)
     double AirVelocity = 0.0;   // m/s (VelocityInBore)
 };
