@@ -2,11 +2,14 @@
 // room, with lengths, consumptions, fittings, an inlet pressure and settings of any kind: a plant's, 0,
 // negative, NaN, infinite, beyond the single range) through the sizing of a network. Every figure is finite;
 // the results stand in tree order, one for each segment; a sized segment has a size whose bound is its inner
-// diameter, a loss within its share, air no faster than its kind's limit, an outlet that is its inlet less its
-// loss, and children whose inlet is that outlet; a segment below one without a size has none; no path from
-// the compressor room to a sized machine loses more than the permitted loss; and no size is below, nor any
-// minimum diameter other than, what the one-line sizing (ComputeInnerDiameter and ChosenStandardSize) gives
-// for the same line alone with the segment's share.
+// diameter, a loss within its share, air no faster than its kind's limit, an outlet above 0 that is its inlet
+// less its loss, and children whose inlet is that outlet; a segment below one without a size has none; a
+// network whose inlet is not above the permitted loss has no sized segment; no path from the compressor room
+// to a sized machine loses more than the permitted loss; no size is below, nor any minimum diameter other
+// than, what the one-line sizing (ComputeInnerDiameter and ChosenStandardSize) gives for the same line alone
+// with the segment's share; and the sizing is a fixed point: one more pass changes nothing, and no sized
+// segment could take the next smaller size under its final share and limit, but one that says it keeps the
+// largest of sizes the passes alternated between.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -21,6 +24,7 @@
 
 #include "runtime/runtime_error.h"
 #include "runtime/single_precision.h"
+#include "sizing/chosen_pipe_check.h"
 #include "sizing/network_sizing.h"
 
 namespace {
@@ -145,6 +149,21 @@ void CheckAgainstOneLine(const SegmentResult& r) {
     if (oneLine == nullptr || r.Size < oneLine) Fail("a size is below the one-line sizing's", &r);
 }
 
+// The fixed point: in the next smaller size the loss would be above the share or the air faster than the
+// limit, on the segment's final flow, length and pressure; but where it keeps the largest of alternating sizes.
+void CheckNoSmallerSizeMeets(const SegmentResult& r, const Placed& placed, const tesmiran::Settings& settings) {
+    if (r.AlternatingSizes || r.Size == &tesmiran::StandardPipeSizes.front()) return;
+    tesmiran::PipeSizing line;
+    line.FreeAirFlow = tesmiran::StoreSingle(r.Ring ? r.Flow / 2.0 : r.Flow);
+    line.PipeLength = tesmiran::StoreSingle(r.Ring ? r.EffectiveLength / 2.0 : r.EffectiveLength);
+    line.InletPressure = tesmiran::StoreSingle(r.InletPressure);
+    const float smaller = (r.Size - 1)->UpperBound;
+    if (!(tesmiran::LossInBore(line, smaller) > r.Share) &&
+        !(tesmiran::VelocityInBore(line, smaller) > tesmiran::VelocityLimit(settings, placed.Input->Kind))) {
+        Fail("the next smaller size meets the share and the limit", &r);
+    }
+}
+
 void CheckSegment(const SegmentResult& r, const Placed& placed, const NetworkSizing& sizing,
                   const tesmiran::Settings& settings) {
     if (!AllFinite(r)) Fail("a figure is not finite", &r);
@@ -153,7 +172,8 @@ void CheckSegment(const SegmentResult& r, const Placed& placed, const NetworkSiz
     if (parent != nullptr && parent->Size == nullptr && r.Problem == SegmentProblem::None) {
         Fail("a segment below one without a size is sized", &r);
     }
-    if (r.Problem == SegmentProblem::NoSizeForLoss || r.Problem == SegmentProblem::NoSizeForVelocity) {
+    if (r.Problem == SegmentProblem::NoSizeForLoss || r.Problem == SegmentProblem::NoSizeForVelocity ||
+        r.Problem == SegmentProblem::NoOutletPressure) {
         if (r.Size != nullptr) Fail("a segment without a size has one", &r);
         CheckAgainstOneLine(r);
         return;
@@ -168,8 +188,10 @@ void CheckSegment(const SegmentResult& r, const Placed& placed, const NetworkSiz
     if (!(r.PressureLoss >= 0.0) || r.PressureLoss > r.Share) Fail("the loss is negative or above the share", &r);
     if (r.AirVelocity > tesmiran::VelocityLimit(settings, placed.Input->Kind)) Fail("the air runs too fast", &r);
     if (r.OutletPressure != r.InletPressure - r.PressureLoss) Fail("the outlet is not the inlet less the loss", &r);
+    if (!(r.OutletPressure > 0.0)) Fail("a sized segment's outlet is not above 0 bar", &r);
     if (parent != nullptr && r.InletPressure != parent->OutletPressure) Fail("the inlet is not the outlet above", &r);
     CheckAgainstOneLine(r);
+    CheckNoSmallerSizeMeets(r, placed, settings);
 }
 
 // The losses from the compressor room to a sized end segment, added from the top.
@@ -192,7 +214,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Placed> placed;
     PlaceInTreeOrder(network.Segments, SIZE_MAX, placed);
     if (sizing.Segments.size() != placed.size()) Fail("not one result for each segment");
-    if (sizing.Passes < 1 || sizing.Passes > 14 * placed.size() + 1) Fail("more passes than sizes can grow");
+    if (sizing.Passes < 1) Fail("no pass");
+    // Nothing is sized where a path could lose the whole inlet pressure.
+    if (sizing.Problem != SegmentProblem::None || !(network.InletPressure > settings.PermittedLoss)) {
+        for (const SegmentResult& r : sizing.Segments) {
+            if (r.Size != nullptr) Fail("a segment is sized in a network that cannot be", &r);
+        }
+    }
     // Added in double, the budgets and the losses along a path can each round up by half a unit in the last
     // place: 64 segments stay far within 1e-12 of the permitted loss.
     const double mostLoss = settings.PermittedLoss * (1.0 + 1e-12);
@@ -213,6 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("the lowest pressure or the loss to it is not that machine's");
     }
     if (!std::isfinite(sizing.LowestPressure) || !std::isfinite(sizing.LossToLowest)) Fail("a figure is not finite");
+    // The fixed point: one more pass from where it ended gives the same.
+    const NetworkSizing again = tesmiran::SizeNetworkWithOneMorePass(network, settings);
+    if (again.Segments != sizing.Segments || again.Passes != sizing.Passes + 1) Fail("one more pass changes a figure");
     // A pure function: the same again, and the same as one network of a project.
     if (tesmiran::SizeNetworks({&network, 1}, settings).front() != sizing) Fail("a second sizing differs");
     return 0;

@@ -265,6 +265,8 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
 QVariant ProjectModel::NetworkData(const ProjectRow& node, ProjectColumn column, int role) const {
     const Network& network = *node.OfNetwork;
     const QLocale locale;
+    // Which of its lines have no figures, or why it has none: said on its row, as its segments say theirs.
+    const auto missing = [&] { return MissingFiguresLine(network, sizings_[node.Place.Network], project_.Sizing); };
     switch (role) {
         case Qt::DisplayRole:
             switch (column) {
@@ -272,13 +274,19 @@ QVariant ProjectModel::NetworkData(const ProjectRow& node, ProjectColumn column,
                     return OneLineOfPlainText(QString::fromStdString(network.Name), kMostNameLength);
                 case ProjectColumn::Number: return QString::number(node.Place.Network + 1);
                 case ProjectColumn::InletPressure: return ShortestFixedText(network.InletPressure, locale);
+                case ProjectColumn::Note: return missing();
                 default: return {};
             }
         case Qt::EditRole:
             if (column == ProjectColumn::Name) return QString::fromStdString(network.Name);
             if (column == ProjectColumn::InletPressure) return ShortestFixedText(network.InletPressure, locale);
             return {};
-        case WarningRole: return false;
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole: {
+            const QString note = missing();
+            return note.isEmpty() ? QVariant() : QVariant(note);
+        }
+        case WarningRole: return !missing().isEmpty();
         default: return {};
     }
 }

@@ -177,7 +177,8 @@ QString MethodPart(const Settings& settings) {
         "<b>Kayıp payı.</b> Kompresör dairesinden çıkan her hat, izin verilen kaybın tamamıyla başlar. Bir hattın "
         "payı, bütçesi × L / P'dir: L hattın efektif uzunluğu, P girişinden hattın üzerinden en uzak uca giden en "
         "uzun yol; uçtaki bir hat kalan bütçenin tamamını alır. Altındaki hatların bütçesi, bütçeden hattın kendi "
-        "kaybı düşülmüş olandır; böylece hiçbir yol izin verilen kaybı aşmaz."));
+        "kaybı düşülmüş olandır; böylece hiçbir yol izin verilen kaybı aşmaz. Giriş basıncı izin verilen kayıptan "
+        "büyük olmayan bir şebeke boyutlandırılmaz."));
     html += HtmlParagraph(QStringLiteral(
         "<b>Boru.</b> En küçük iç çap, Δp yerine hattın payıyla, hattın debisi, efektif uzunluğu ve giriş "
         "basıncıyla:"));
@@ -193,8 +194,11 @@ QString MethodPart(const Settings& settings) {
     html += HtmlParagraph(QStringLiteral(
         "<b>Halka hat.</b> Halka hat her noktasını iki uçtan besler: yarı debiyle yarı efektif uzunluk üzerinden "
         "boyutlandırılır ve denetlenir, en uzun yolda da yarı uzunluğu sayılır. <b>Geçişler.</b> Efektif uzunluk "
-        "boruya bağlı olduğundan hesap, bir geçiş hiçbir ölçüyü değiştirmeyene dek yinelenir; bir ölçü bir geçişten "
-        "ötekine hiç küçülmez."));
+        "boruya bağlı olduğundan hesap, düz uzunluklardan başlayarak, bir geçiş hiçbir ölçüyü değiştirmeyene dek "
+        "yinelenir: sonunda her hattın borusu, son uzunluğu, basıncı ve payıyla kayıp payını ve hız sınırını "
+        "karşılayan en küçük standart ölçüdür. Bağlantı parçalarının eşdeğer uzunlukları yüzünden ölçüler iki "
+        "değer arasında gidip geliyorsa, gidip gelen her hat bunların büyüğünü en küçük ölçüsü olarak alır; "
+        "ölçüsü payının ve hız sınırının istediğinden büyük kalan hat, notunda bunu söyler."));
     html += PipeTableSourceHtml() + PipeTableHtml();
     html += LengthPerDiameterSourceHtml() + FittingsTableHtml();
     return html;

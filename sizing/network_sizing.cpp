@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::size_t kNoParent = SIZE_MAX;
 
-// One segment, at its place in tree order, with what does not change from pass to pass and the size that
-// one pass hands the next.
+// One segment, at its place in tree order, with what does not change from pass to pass.
 struct Node {
     const Segment* Input = nullptr;
     std::size_t Parent = kNoParent;     // index in tree order; kNoParent at the compressor room
@@ -24,7 +23,16 @@ struct Node {
     float StraightLength = 0.0f;        // m, as stored
     double Flow = 0.0;                  // m³/min, step 1
     SegmentProblem OwnProblem = SegmentProblem::None;  // what its values and those below it leave it
-    const StandardPipeSize* Size = nullptr;  // the largest size a pass gave it; none before the first
+};
+
+// What one pass hands the next: for each segment in tree order, the size its effective length is taken in,
+// the last size a pass gave it; none before the first.
+using Sizes = std::vector<const StandardPipeSize*>;
+
+// The smallest size a segment may take (step 7), with the limit that decided it when a pass gave it.
+struct SmallestSize {
+    const StandardPipeSize* Size = nullptr;  // none: any size
+    SizeDecidedBy DecidedBy = SizeDecidedBy::Nothing;
 };
 
 // What one pass works out for a segment beside its result.
@@ -102,23 +110,27 @@ SegmentProblem ProblemAtCompressorRoom(const Network& network, const Settings& s
         return SegmentProblem::InvalidSettings;
     }
     if (!std::isfinite(network.InletPressure)) return SegmentProblem::InvalidValue;
+    // As the sizing stores it, as SizeSegmentPipe would find it.
+    if (!(StoreSingle(network.InletPressure) > 0.0f)) return SegmentProblem::NoInletPressure;
+    // The losses of a path add up to the permitted loss at most, and may come to all of it.
+    if (!(network.InletPressure > settings.PermittedLoss)) return SegmentProblem::InletNotAboveLoss;
     return SegmentProblem::None;
 }
 
-// Step 2: Lₑ with the segment's size, the straight length before it has one.
-double EffectiveLength(const Node& node) {
-    if (node.Size == nullptr) return node.StraightLength;
+// Step 2: Lₑ in `size`, the straight length without one.
+double EffectiveLength(const Node& node, const StandardPipeSize* size) {
+    if (size == nullptr) return node.StraightLength;
     // A tenth of a metre, as the fittings dialog writes it: the reading gives the double nearest it.
-    return ReadNumber(EffectiveLengthInSize(node.StraightLength, node.Input->Fittings, *node.Size).Total);
+    return ReadNumber(EffectiveLengthInSize(node.StraightLength, node.Input->Fittings, *size).Total);
 }
 
 // Step 2, and the longest paths of step 3, from the ends up.
-std::vector<Reach> MeasurePaths(const std::vector<Node>& nodes) {
+std::vector<Reach> MeasurePaths(const std::vector<Node>& nodes, const Sizes& sizes) {
     std::vector<Reach> reaches(nodes.size());
     for (std::size_t i = nodes.size(); i-- > 0;) {
         const Node& node = nodes[i];
         Reach& reach = reaches[i];
-        reach.EffectiveLength = EffectiveLength(node);
+        reach.EffectiveLength = EffectiveLength(node, sizes[i]);
         reach.SizedLength = node.Input->Ring ? reach.EffectiveLength / 2.0 : reach.EffectiveLength;
         double longestBelow = 0.0;
         for (std::size_t child : node.Children) longestBelow = std::max(longestBelow, reaches[child].LongestPath);
@@ -138,7 +150,7 @@ SegmentResult Unsized(const Node& node, SegmentProblem problem) {
 
 // Steps 3 to 5 for a segment whose inlet has a pressure and a budget.
 SegmentResult SizeSegment(const Node& node, const Settings& settings, double inletPressure, double budget,
-                          Reach& reach) {
+                          const SmallestSize& smallest, Reach& reach) {
     // Divided first: the ratio is at most 1, so the share never overflows, whatever the budget.
     const double share = node.Children.empty() ? budget : budget * (reach.SizedLength / reach.LongestPath);
     SegmentLine line;
@@ -147,7 +159,7 @@ SegmentResult SizeSegment(const Node& node, const Settings& settings, double inl
     line.InletPressure = inletPressure;
     line.Share = share;
     line.VelocityLimit = VelocityLimit(settings, node.Input->Kind);
-    line.Earlier = node.Size;
+    line.Smallest = smallest.Size;
     const SegmentPipe pipe = SizeSegmentPipe(line);
 
     SegmentResult result = Unsized(node, pipe.Problem);
@@ -161,9 +173,15 @@ SegmentResult SizeSegment(const Node& node, const Settings& settings, double inl
     result.MinimumDiameter = pipe.MinimumDiameter;
     result.InletPressure = inletPressure;
     if (pipe.Size == nullptr) return result;
+    // A figure that cannot be: the air would leave below the atmosphere's pressure.
+    if (!(inletPressure - pipe.PressureLoss > 0.0)) {
+        result.Problem = SegmentProblem::NoOutletPressure;
+        return result;
+    }
     result.Size = pipe.Size;
     result.InnerDiameter = pipe.Size->UpperBound;
-    result.DecidedBy = pipe.DecidedBy;
+    result.DecidedBy = pipe.RaisedToSmallest ? smallest.DecidedBy : pipe.DecidedBy;
+    result.AlternatingSizes = pipe.RaisedToSmallest;
     result.PressureLoss = pipe.PressureLoss;
     result.OutletPressure = inletPressure - pipe.PressureLoss;
     result.AirVelocity = pipe.AirVelocity;
@@ -171,14 +189,14 @@ SegmentResult SizeSegment(const Node& node, const Settings& settings, double inl
     return result;
 }
 
-// One pass of steps 2 to 5 over the whole network; whether it changed a size.
-bool SizeOnePass(std::vector<Node>& nodes, const Network& network, const Settings& settings,
-                 SegmentProblem atCompressorRoom, std::vector<SegmentResult>& results) {
-    std::vector<Reach> reaches = MeasurePaths(nodes);
+// One pass of steps 2 to 5 over the whole network, on `sizes`.
+void SizeOnePass(const std::vector<Node>& nodes, const Sizes& sizes, const std::vector<SmallestSize>& smallest,
+                 const Network& network, const Settings& settings, SegmentProblem atCompressorRoom,
+                 std::vector<SegmentResult>& results) {
+    std::vector<Reach> reaches = MeasurePaths(nodes, sizes);
     results.clear();
-    bool changed = false;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        Node& node = nodes[i];
+        const Node& node = nodes[i];
         const bool atRoom = node.Parent == kNoParent;
         SegmentProblem problem = node.OwnProblem;
         if (problem == SegmentProblem::None) {
@@ -192,13 +210,41 @@ bool SizeOnePass(std::vector<Node>& nodes, const Network& network, const Setting
         }
         const double inletPressure = atRoom ? network.InletPressure : results[node.Parent].OutletPressure;
         const double budget = atRoom ? settings.PermittedLoss : reaches[node.Parent].BudgetLeft;
-        results.push_back(SizeSegment(node, settings, inletPressure, budget, reaches[i]));
-        if (results[i].Size != nullptr && results[i].Size != node.Size) {
-            node.Size = results[i].Size;  // never smaller: SizeSegmentPipe keeps the earlier size if larger
-            changed = true;
-        }
+        results.push_back(SizeSegment(node, settings, inletPressure, budget, smallest[i], reaches[i]));
     }
-    return changed;
+}
+
+// The sizes the next pass works on: what this one gave, the last size for a segment it gave none.
+Sizes SizesAfter(const std::vector<SegmentResult>& results, const Sizes& before) {
+    Sizes after = before;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].Size != nullptr) after[i] = results[i].Size;
+    }
+    return after;
+}
+
+// A pass as step 7 looks back on it: the sizes it worked on, and what it gave each segment.
+struct PassTaken {
+    Sizes From;
+    std::vector<SmallestSize> Given;  // the size a segment got in it (none where it got none), and why
+};
+
+// Step 7 where the passes came back to sizes they had worked on: `round` holds the passes from there on.
+// A segment whose size changes within them takes the largest it had as its smallest (the first pass that
+// gave it decides why).
+void TakeLargestAsSmallest(std::span<const PassTaken> round, std::vector<SmallestSize>& smallest) {
+    for (std::size_t i = 0; i < smallest.size(); ++i) {
+        const bool changes = std::any_of(round.begin(), round.end(),
+                                         [&](const PassTaken& pass) { return pass.From[i] != round.front().From[i]; });
+        if (!changes) continue;
+        SmallestSize largest;
+        for (const PassTaken& pass : round) {
+            if (pass.Given[i].Size != nullptr && (largest.Size == nullptr || pass.Given[i].Size > largest.Size)) {
+                largest = pass.Given[i];
+            }
+        }
+        smallest[i] = largest;
+    }
 }
 
 // The sized end segment with the lowest outlet pressure, and the losses on the path to it.
@@ -217,19 +263,60 @@ void FindLowestPressure(const std::vector<Node>& nodes, NetworkSizing& sizing) {
     for (auto i = path.rbegin(); i != path.rend(); ++i) sizing.LossToLowest += sizing.Segments[*i].PressureLoss;
 }
 
+// The sizing to its fixed point, with what a pass from there works on.
+struct FixedPoint {
+    std::vector<Node> Nodes;
+    Sizes Last;                          // the sizes the last pass worked on, and gave
+    std::vector<SmallestSize> Smallest;  // step 7
+    SegmentProblem AtCompressorRoom = SegmentProblem::None;
+    NetworkSizing Sizing;                // without the lowest pressure
+};
+
+FixedPoint SizeToFixedPoint(const Network& network, const Settings& settings) {
+    FixedPoint point;
+    point.Nodes = InTreeOrder(network);
+    AddFlowsAndOwnProblems(point.Nodes);
+    point.AtCompressorRoom = ProblemAtCompressorRoom(network, settings);
+    point.Sizing.Problem = point.AtCompressorRoom;
+    point.Last.assign(point.Nodes.size(), nullptr);
+    point.Smallest.assign(point.Nodes.size(), SmallestSize{});
+    std::vector<SegmentResult>& results = point.Sizing.Segments;
+    std::vector<PassTaken> passes;  // since a smallest size last changed
+    // Ends: with the smallest sizes fixed, the sizes a pass can give are finitely many, so the passes come to
+    // a fixed point or back to sizes they had; each time they come back a smallest size grows, of fourteen.
+    while (true) {
+        ++point.Sizing.Passes;
+        SizeOnePass(point.Nodes, point.Last, point.Smallest, network, settings, point.AtCompressorRoom, results);
+        Sizes after = SizesAfter(results, point.Last);
+        if (after == point.Last) break;
+        PassTaken& taken = passes.emplace_back(PassTaken{std::move(point.Last), {}});
+        for (const SegmentResult& result : results) taken.Given.push_back({result.Size, result.DecidedBy});
+        const auto again = std::find_if(passes.begin(), passes.end(),
+                                        [&after](const PassTaken& pass) { return pass.From == after; });
+        if (again != passes.end()) {
+            TakeLargestAsSmallest({again, passes.end()}, point.Smallest);
+            passes.clear();
+        }
+        point.Last = std::move(after);
+    }
+    return point;
+}
+
 }  // namespace
 
 NetworkSizing SizeNetwork(const Network& network, const Settings& settings) {
-    std::vector<Node> nodes = InTreeOrder(network);
-    AddFlowsAndOwnProblems(nodes);
-    const SegmentProblem atCompressorRoom = ProblemAtCompressorRoom(network, settings);
-    NetworkSizing sizing;
-    // Ends: each pass that goes on has made a size larger, and there are fourteen sizes.
-    do {
-        ++sizing.Passes;
-    } while (SizeOnePass(nodes, network, settings, atCompressorRoom, sizing.Segments));
-    FindLowestPressure(nodes, sizing);
-    return sizing;
+    FixedPoint point = SizeToFixedPoint(network, settings);
+    FindLowestPressure(point.Nodes, point.Sizing);
+    return std::move(point.Sizing);
+}
+
+NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings) {
+    FixedPoint point = SizeToFixedPoint(network, settings);
+    ++point.Sizing.Passes;
+    SizeOnePass(point.Nodes, point.Last, point.Smallest, network, settings, point.AtCompressorRoom,
+                point.Sizing.Segments);
+    FindLowestPressure(point.Nodes, point.Sizing);
+    return std::move(point.Sizing);
 }
 
 std::vector<NetworkSizing> SizeNetworks(std::span<const Network> networks, const Settings& settings) {

@@ -21,16 +21,25 @@
 //      segment's kind (SmallestSizeForVelocity). DecidedBy says which of the two decided.
 //   5. Loss and pressures: the loss in the size's inner diameter (LossInBore); outlet = inlet − loss; each
 //      child's inlet is that outlet, and its budget is the budget less that loss. So no path from the
-//      compressor room to a machine loses more than the permitted loss.
+//      compressor room to a machine loses more than the permitted loss, and, since a network is sized only
+//      where its inlet pressure is above the permitted loss, every outlet keeps a pressure above 0; a
+//      segment whose outlet would not (which the rounding of a figure alone could make so) has no size.
 //   6. A ring main (Segment::Ring) is sized and checked with half its flow over half its effective length,
 //      the usual rule for a ring: each half carries half the air. Its length counts in the longest path of
 //      step 3 as the half it is sized with, so that its share stands to its loss as any other segment's.
-//   7. The effective lengths follow the sizes, so steps 2 to 5 are repeated, pass after pass, until a pass
-//      changes no size. A size never shrinks from one pass to the next: where a pass gives a smaller size
-//      than an earlier one, the larger is kept (DecidedBy EarlierPass). A segment for which no size is
-//      enough in a pass has no size in it and keeps, for its effective length, the last size it had. Since
-//      sizes only grow and there are fourteen, this ends, after at most 14 passes per segment and one more;
-//      a plant's network takes two or three.
+//   7. The effective lengths follow the sizes, so steps 2 to 5 are repeated, pass after pass, each on the
+//      sizes of the pass before (the first on the straight lengths, so that the result is the same every
+//      time), until a pass gives every segment the size it already had: a fixed point, where each segment
+//      has the smallest standard size that meets its share and its limit on its final length, pressure and
+//      share, and one more pass changes nothing. A pass may give a smaller size than the pass before. A
+//      segment for which no size is enough in a pass has none in it and keeps, for its effective length, the
+//      last size it had. Where the passes come back to sizes they have given before, they would go round
+//      for ever (the fittings of one segment in one size leave another a share that asks for another size,
+//      and back): each segment whose size changes within that round takes the largest size it had in it as
+//      its smallest, and the passes go on from there. Each round raises a smallest size, and there are
+//      fourteen, so this ends; a segment whose smallest size is above what its share and its limit ask says
+//      so (AlternatingSizes), with the limit that decided that size when it was given. A plant's network
+//      takes two or three passes.
 //
 // Worked example: 7 bar at the compressor room, permitted loss 0.1 bar, the default velocity limits.
 //   1   "Ana hat", main, 60 m, 4 × 90° elbow, 2 × tee through the run
@@ -75,23 +84,26 @@ enum class SegmentProblem {
     NoSizeAbove,         // the segment it starts from has no size, so it has no inlet pressure and no budget
     NoInletPressure,     // the pressure at its inlet is at or below 0 bar gauge (as stored): the network's,
                          // or what the losses above leave of it
+    InletNotAboveLoss,   // at the compressor room: the network's inlet pressure is not above the permitted
+                         // loss, so a path could lose all of it
     OutOfRange,          // a figure of its sizing leaves the single range: a flow or a length beyond about
                          // 3.4 × 10³⁸, or a share or diameter that no single holds
     NoSizeForLoss,       // even the largest size (6", 155.4 mm) loses more than its share
     NoSizeForVelocity,   // a size keeps to the share, but in it and in every larger one the air runs faster
                          // than the limit of the segment's kind
+    NoOutletPressure,    // the loss in its size leaves no pressure above 0 bar gauge at its outlet
 };
 
 enum class SizeDecidedBy {
     Nothing,       // no size
     PressureLoss,  // the smallest size that keeps to the share
     Velocity,      // larger than the loss needs, for the velocity limit
-    EarlierPass,   // larger than this pass needs: an earlier pass needed it, and a size never shrinks
 };
 
 // The figures of one segment. Which are there depends on the problem: all of them for None; for
-// NoSizeForLoss and NoSizeForVelocity, Flow, EffectiveLength, Share, MinimumDiameter and InletPressure
-// (Size nullptr, the rest 0); for every other problem none (0, Size nullptr). Path and Ring always.
+// NoSizeForLoss, NoSizeForVelocity and NoOutletPressure, Flow, EffectiveLength, Share, MinimumDiameter and
+// InletPressure (Size nullptr, the rest 0); for every other problem none (0, Size nullptr). Path and Ring
+// always.
 // For a ring, Flow and EffectiveLength are the whole segment's; the diameter, the size, the loss and the
 // velocity are those of half the flow over half the length.
 struct SegmentResult {
@@ -105,15 +117,22 @@ struct SegmentResult {
     const StandardPipeSize* Size = nullptr;  // a row of StandardPipeSizes
     float InnerDiameter = 0.0f;    // mm, the size's bound, in which the loss and the velocity are taken
     SizeDecidedBy DecidedBy = SizeDecidedBy::Nothing;
+    // Step 7: the passes alternated between sizes for it, and it has the largest of them, above what its
+    // share and its limit ask; DecidedBy is the limit that decided that size when a pass gave it.
+    bool AlternatingSizes = false;
     double PressureLoss = 0.0;     // bar, in the size: at most the share
     double InletPressure = 0.0;    // bar, gauge
-    double OutletPressure = 0.0;   // bar, gauge: InletPressure − PressureLoss
+    double OutletPressure = 0.0;   // bar, gauge: InletPressure − PressureLoss, above 0
     double AirVelocity = 0.0;      // m/s, at the inlet pressure: at most the kind's limit
 
     bool operator==(const SegmentResult&) const = default;
 };
 
 struct NetworkSizing {
+    // What the network and the settings leave every segment at the compressor room: None, InvalidSettings,
+    // InvalidValue (an inlet pressure that is not finite), NoInletPressure or InletNotAboveLoss. Where it
+    // is not None no segment has figures.
+    SegmentProblem Problem = SegmentProblem::None;
     // One for each segment, in tree order: a segment, then its children each with everything below it, so
     // Segments[i] is the i-th segment met going down the outline (1, 1.1, 1.1.1, 1.1.2, 1.2, …, 2, …).
     std::vector<SegmentResult> Segments;
@@ -135,6 +154,10 @@ struct NetworkSizing {
 //   LossToLowest 0.0996, Passes 2
 //   no segments -> Segments empty, LowestPressureSegment nullopt, Passes 1
 NetworkSizing SizeNetwork(const Network& network, const Settings& settings);
+
+// SizeNetwork, then one more pass from where it ended (its sizes, and the smallest sizes it came to): for a
+// check of the fixed point, whose Segments are SizeNetwork's to the bit, Passes one more. Nothing shows it.
+NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings);
 
 // The sizing of each of a project's networks, in their order, under the project's settings.
 std::vector<NetworkSizing> SizeNetworks(std::span<const Network> networks, const Settings& settings);

@@ -42,9 +42,9 @@ SegmentPipe SizeInRange(const SegmentLine& line, PipeSizing& sizing) {
     SegmentPipe pipe;
     pipe.MinimumDiameter = sizing.InnerDiameter;
     pipe.DecidedBy = size == forLoss ? SizeDecidedBy::PressureLoss : SizeDecidedBy::Velocity;
-    if (line.Earlier != nullptr && line.Earlier > size) {
-        size = line.Earlier;
-        pipe.DecidedBy = SizeDecidedBy::EarlierPass;
+    if (line.Smallest != nullptr && line.Smallest > size) {
+        size = line.Smallest;
+        pipe.RaisedToSmallest = true;
     }
     pipe.Size = size;
     pipe.PressureLoss = LossInBore(sizing, size->UpperBound);

@@ -16,7 +16,8 @@ struct SegmentLine {
     double InletPressure = 0.0;  // bar, gauge
     double Share = 0.0;          // bar: the loss it may have
     double VelocityLimit = 0.0;  // m/s
-    const StandardPipeSize* Earlier = nullptr;  // the size an earlier pass gave it, kept if larger; or none
+    // The smallest size it may take, where the passes alternated between sizes for it (step 7); or none.
+    const StandardPipeSize* Smallest = nullptr;
 };
 
 struct SegmentPipe {
@@ -25,14 +26,15 @@ struct SegmentPipe {
     SegmentProblem Problem = SegmentProblem::None;
     float MinimumDiameter = 0.0f;  // mm, as ComputeInnerDiameter stored it
     const StandardPipeSize* Size = nullptr;
-    SizeDecidedBy DecidedBy = SizeDecidedBy::Nothing;
+    SizeDecidedBy DecidedBy = SizeDecidedBy::Nothing;  // of the size the loss and the velocity ask for
+    bool RaisedToSmallest = false;  // Smallest was above that size, and is the size
     double PressureLoss = 0.0;  // bar, in the size's bound (LossInBore)
     double AirVelocity = 0.0;   // m/s (VelocityInBore)
 };
 
 // The minimum diameter from ComputeInnerDiameter on the stored singles of Flow, Length, InletPressure and
 // Share; the size ChosenStandardSize gives for it (the smallest for a diameter that rounds to 0), and the next
-// while the loss in it is above Share; then SmallestSizeForVelocity from there; then Earlier where that is
+// while the loss in it is above Share; then SmallestSizeForVelocity from there; then Smallest where that is
 // larger. A RuntimeError of the core, which only a figure beyond the single range raises, is OutOfRange.
 //   Q 9, L 71.1, p 7, share 0.0452, limit 6 -> d 64.03, 2 1/2" (DN 65) by the loss, 0.0315 bar, 5.10 m/s
 //   Q 10, L 10, p 7, share 0.1, limit 6 -> d 38.3, 1 1/2" for the loss, 2 1/2" (DN 65) by the velocity

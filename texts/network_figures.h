@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <span>
 
 #include "sizing/network.h"
 #include "sizing/network_sizing.h"
@@ -47,10 +48,31 @@ SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, c
 //   {0, 0, 0, 0, 1, 1, 0} -> "1 × T Parça, Branşman, 1 × Küresel Vana"
 QString FittingsSummary(const FittingCounts& counts);
 
+// The lines of a network that have no figures (SegmentResult::Problem, an end without consumption among
+// them), how many and which with the reason, in tree order, the first three by name, in the default locale;
+// empty where every line has its figures. Where the network itself could not be sized (NetworkSizing::Problem),
+// that reason alone:
+//   "2 hatta sonuç yok: Torna 1 (düz uzunluğu 0), Pres 3 (hattan hava geçmiyor: uçtaki hatların tüketimi 0)"
+//   "5 hatta sonuç yok: A (…), B (…), C (…) ve 2 hat daha"
+//   "Şebekede sonuç yok: giriş basıncı 0,05 bar, izin verilen kayıptan (0,1 bar) büyük değil"
+QString MissingFiguresLine(const Network& network, const NetworkSizing& sizing, const Settings& settings);
+
 // The network's lowest pressure at a machine, where, and its loss against the permitted loss, as the
-// project window's summary line says it, in the default locale, the machine's name on one line:
+// project window's summary line and the report say it, in the default locale, the machine's name on one
+// line:
 //   the worked example -> "En düşük basınç 6,9004 bar (Pres 1): kayıp 0,0996 bar ≤ 0,1 bar"
-// Where no machine's pressure is known (no segments, none sized): "Hiçbir makinenin basıncı hesaplanamadı."
+// Where a line has no figures, MissingFiguresLine first, and then what is known of the rest, a bound and no
+// verdict: "1 hatta sonuç yok: Torna 1 (düz uzunluğu 0); hesaplanabilen makinelerde basınç en az 6,9004 bar
+// (Pres 1)". Where no machine's pressure is known (no segments, none sized): "Hiçbir makinenin basıncı
+// hesaplanamadı.", after MissingFiguresLine and "; " where there is one; where the network itself could not
+// be sized, MissingFiguresLine alone.
 QString LowestPressureLine(const Network& network, const NetworkSizing& sizing, const Settings& settings);
+
+// What the settings dialog says while the permitted loss it is given, `permittedLoss` bar, is not below the
+// inlet pressure of every network (no such network is sized: SegmentProblem::InletNotAboveLoss), the first
+// three by name, in the default locale; empty where it is below all of them.
+//   0,1 bar and "Düşük" at 0,05 bar -> "İzin verilen kayıp (0,1 bar) şu şebekelerin giriş basıncından küçük
+//   değil: Düşük (0,05 bar). Bu şebekeler boyutlandırılamaz."
+QString LossNotBelowInletsWarning(std::span<const Network> networks, double permittedLoss);
 
 }  // namespace tesmiran

@@ -1,26 +1,33 @@
 #include "texts/network_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include "texts/network_figures.h"
+
 namespace tesmiran {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("NetworkTexts", text); }
+
+}  // namespace
 
 QString SegmentKindName(SegmentKind kind) {
     switch (kind) {
-        case SegmentKind::Main: return QStringLiteral("Ana Hat");
-        case SegmentKind::Distribution: return QStringLiteral("Dağıtım Hattı");
-        case SegmentKind::Connection: return QStringLiteral("Bağlantı Hattı");
+        case SegmentKind::Main: return Tr("Ana Hat");
+        case SegmentKind::Distribution: return Tr("Dağıtım Hattı");
+        case SegmentKind::Connection: return Tr("Bağlantı Hattı");
     }
     return {};
 }
 
-QString RingMark(bool ring) { return ring ? QStringLiteral("evet") : QString(); }
+QString RingMark(bool ring) { return ring ? Tr("evet") : QString(); }
 
 QString DecidedByText(SizeDecidedBy decidedBy) {
     switch (decidedBy) {
         case SizeDecidedBy::Nothing: return {};
-        case SizeDecidedBy::PressureLoss: return QStringLiteral("kayıp");
-        case SizeDecidedBy::Velocity: return QStringLiteral("hız");
-        case SizeDecidedBy::EarlierPass: return QStringLiteral("önceki geçiş");
+        case SizeDecidedBy::PressureLoss: return Tr("kayıp");
+        case SizeDecidedBy::Velocity: return Tr("hız");
     }
     return {};
 }
@@ -29,32 +36,36 @@ QString SegmentProblemNote(SegmentProblem problem) {
     switch (problem) {
         case SegmentProblem::None: return {};
         case SegmentProblem::InvalidValue:
-            return QStringLiteral("değeri geçersiz: negatif ya da sonlu olmayan bir uzunluk, tüketim veya giriş basıncı");
+            return Tr("değeri geçersiz: negatif ya da sonlu olmayan bir uzunluk, tüketim veya giriş basıncı");
         case SegmentProblem::InvalidValueBelow:
-            return QStringLiteral("altındaki bir hattın değeri geçersiz: debisi ve en uzun yolu bilinmiyor");
-        case SegmentProblem::NoLength: return QStringLiteral("düz uzunluğu 0");
-        case SegmentProblem::NoFlow: return QStringLiteral("hattan hava geçmiyor: uçtaki hatların tüketimi 0");
+            return Tr("altındaki bir hattın değeri geçersiz: debisi ve en uzun yolu bilinmiyor");
+        case SegmentProblem::NoLength: return Tr("düz uzunluğu 0");
+        case SegmentProblem::NoFlow: return Tr("hattan hava geçmiyor: uçtaki hatların tüketimi 0");
         case SegmentProblem::InvalidSettings:
-            return QStringLiteral("izin verilen kayıp ya da bir hız sınırı 0'dan büyük bir sayı değil");
-        case SegmentProblem::NoSizeAbove: return QStringLiteral("üstündeki hattın borusu seçilemedi");
-        case SegmentProblem::NoInletPressure: return QStringLiteral("girişindeki basınç 0 bar ya da daha az");
-        case SegmentProblem::OutOfRange: return QStringLiteral("bir değeri hesaplanabilecek aralığın dışında");
-        case SegmentProblem::NoSizeForLoss:
-            return QStringLiteral("en büyük standart boruda da kayıp, kayıp payını aşıyor");
+            return Tr("izin verilen kayıp ya da bir hız sınırı 0'dan büyük bir sayı değil");
+        case SegmentProblem::NoSizeAbove: return Tr("üstündeki hattın borusu seçilemedi");
+        case SegmentProblem::NoInletPressure: return Tr("girişindeki basınç 0 bar ya da daha az");
+        case SegmentProblem::InletNotAboveLoss:
+            return Tr("şebekenin giriş basıncı izin verilen kayıptan büyük değil");
+        case SegmentProblem::OutOfRange: return Tr("bir değeri hesaplanabilecek aralığın dışında");
+        case SegmentProblem::NoSizeForLoss: return Tr("en büyük standart boruda da kayıp, kayıp payını aşıyor");
         case SegmentProblem::NoSizeForVelocity:
-            return QStringLiteral("en büyük standart boruda da hava hız sınırından hızlı akıyor");
+            return Tr("en büyük standart boruda da hava hız sınırından hızlı akıyor");
+        case SegmentProblem::NoOutletPressure: return Tr("borudaki kayıp çıkışında 0 bardan büyük basınç bırakmıyor");
     }
     return {};
 }
 
-QString RingRuleNote() { return QStringLiteral("halka: yarı debi, yarı uzunluk"); }
+QString RingRuleNote() { return Tr("halka: yarı debi, yarı uzunluk"); }
 
-QString SegmentNote(const SegmentResult& result) {
+QString SegmentNote(const SegmentResult& result, double velocityLimit, const QLocale& locale) {
     if (result.Problem != SegmentProblem::None) return SegmentProblemNote(result.Problem);
     QStringList notes;
     if (result.Ring) notes << RingRuleNote();
-    if (result.DecidedBy == SizeDecidedBy::Velocity) notes << QStringLiteral("boru hız sınırı için büyütüldü");
-    if (result.DecidedBy == SizeDecidedBy::EarlierPass) notes << QStringLiteral("önceki geçişteki büyük boru korundu");
+    if (result.AlternatingSizes) notes << Tr("eşdeğer uzunluklarla iki ölçü arasında kalıyor: büyüğü seçildi");
+    if (result.DecidedBy == SizeDecidedBy::Velocity) {
+        notes << Tr("boru hız sınırı %1 m/s için büyütüldü").arg(ShortestFixedText(velocityLimit, locale));
+    }
     return notes.join(QStringLiteral("; "));
 }
 

@@ -3,6 +3,7 @@
 // The words of a plant's network (sizing/network.h) and of its sizing (sizing/network_sizing.h), which the
 // project window and the results table (project/results_csv.h) both show.
 
+#include <QLocale>
 #include <QString>
 
 #include "sizing/network.h"
@@ -18,11 +19,12 @@ QString SegmentKindName(SegmentKind kind);
 QString RingMark(bool ring);
 
 // Which limit decided a segment's size, in a word.
-//   PressureLoss -> "kayıp"    Velocity -> "hız"    EarlierPass -> "önceki geçiş"    Nothing -> ""
+//   PressureLoss -> "kayıp"    Velocity -> "hız"    Nothing -> ""
 QString DecidedByText(SizeDecidedBy decidedBy);
 
-// Why a segment has no figures (or, for NoSizeForLoss and NoSizeForVelocity, no size), in a short line
-// without a capital or a full stop, to stand in a column or after the segment's name; empty for None.
+// Why a segment has no figures (or, for NoSizeForLoss, NoSizeForVelocity and NoOutletPressure, no size), in a
+// short line without a capital or a full stop, to stand in a column or after the segment's name; empty for
+// None.
 //   NoLength -> "düz uzunluğu 0"    NoSizeAbove -> "üstündeki hattın borusu seçilemedi"
 QString SegmentProblemNote(SegmentProblem problem);
 
@@ -30,9 +32,12 @@ QString SegmentProblemNote(SegmentProblem problem);
 QString RingRuleNote();
 
 // What to say beside a segment's figures: the problem's note where it has one; else, joined by "; ", the
-// ring rule for a ring main and why the size is larger than the loss needs (the velocity limit, or an earlier
-// pass); empty for a segment sized by the loss alone.
-//   a ring main raised for the velocity -> "halka: yarı debi, yarı uzunluk; boru hız sınırı için büyütüldü"
-QString SegmentNote(const SegmentResult& result);
+// ring rule for a ring main and why the size is larger than its share needs: the size kept where the passes
+// alternated between two (SegmentResult::AlternatingSizes), and the velocity limit of its kind,
+// `velocityLimit` m/s, written in `locale`, where that decided. Empty for a segment sized by the loss alone.
+//   a ring main raised for the velocity, limit 6 -> "halka: yarı debi, yarı uzunluk; boru hız sınırı 6 m/s için
+//   büyütüldü"
+//   alternating sizes, decided by the loss -> "eşdeğer uzunluklarla iki ölçü arasında kalıyor: büyüğü seçildi"
+QString SegmentNote(const SegmentResult& result, double velocityLimit, const QLocale& locale);
 
 }  // namespace tesmiran

@@ -664,7 +664,7 @@ void ProjectWindow::EditTexts() {
 
 void ProjectWindow::EditSettings() {
     const std::optional<Settings> settings =
-        dialogs_.AskSettings(*this, model_.Contents().Sizing, dialogs_.Present);
+        dialogs_.AskSettings(*this, model_.Contents().Sizing, model_.Contents().Networks, dialogs_.Present);
     if (settings && *settings != model_.Contents().Sizing) {
         Push(SettingsEdit{*settings}, CommandName(*findChild<QAction*>(QStringLiteral("SettingsAction"))));
     }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "project/file_stamp.h"
 #include "project/held_lock.h"
@@ -56,7 +57,9 @@ public:
         PrintDialogRunner RunPrintDialog;
         std::function<std::optional<FittingCounts>(QWidget& parent, const QString& segmentName, const FittingCounts& counts)>
             AskFittings;
-        std::function<std::optional<Settings>(QWidget& parent, const Settings& settings, const MessagePresenter& present)>
+        // `networks`: the project's, whose inlet pressures the dialog holds the permitted loss against.
+        std::function<std::optional<Settings>(QWidget& parent, const Settings& settings,
+                                              std::span<const Network> networks, const MessagePresenter& present)>
             AskSettings;
         std::function<std::optional<ProjectTexts>(QWidget& parent, const ProjectTexts& texts)> AskTexts;
         // The project `fileName` is open in another window: read-only, anyway, or not.

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include "texts/network_figures.h"
 #include "window/breaks_as_blanks.h"
 #include "window/plain_caption.h"
+#include "window/warning_icon.h"
 
 namespace tesmiran {
 namespace {
@@ -38,8 +40,9 @@ std::array<double, 4> ValuesOf(const Settings& settings) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(const Settings& settings, MessagePresenter present, QWidget* parent)
-    : QDialog(parent), present_(std::move(present)), chosen_(settings) {
+SettingsDialog::SettingsDialog(const Settings& settings, std::span<const Network> networks, MessagePresenter present,
+                               QWidget* parent)
+    : QDialog(parent), networks_(networks.begin(), networks.end()), present_(std::move(present)), chosen_(settings) {
     setWindowTitle(QStringLiteral("Hesap Ayarları"));
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -54,6 +57,20 @@ SettingsDialog::SettingsDialog(const Settings& settings, MessagePresenter presen
         grid->addWidget(PlainCaption(QString::fromUtf8(kFields[i].Unit), *this), row, 2);
         fields_[i] = field;
     }
+    lossWarning_ = new QLabel(this);
+    lossWarning_->setObjectName(QStringLiteral("LossWarning"));
+    lossWarning_->setTextFormat(Qt::PlainText);
+    lossWarning_->setWordWrap(true);
+    auto* warning = new QHBoxLayout;
+    auto* icon = new WarningIcon(this);
+    icon->ShowWarning(true);
+    warning->addWidget(icon, 0, Qt::AlignTop);
+    warning->addWidget(lossWarning_, 1);
+    auto* warningRow = new QWidget(this);
+    warningRow->setObjectName(QStringLiteral("LossWarningRow"));
+    warningRow->setLayout(warning);
+    warning->setContentsMargins(0, 0, 0, 0);
+    connect(fields_[0], &QLineEdit::textChanged, this, &SettingsDialog::WarnOfTheLoss);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* take = buttons->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
     take->setObjectName(QStringLiteral("TakeSettings"));
@@ -68,9 +85,24 @@ SettingsDialog::SettingsDialog(const Settings& settings, MessagePresenter presen
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(grid);
+    whole->addWidget(warningRow);
     whole->addWidget(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
     Show(settings);
+    WarnOfTheLoss();
+}
+
+void SettingsDialog::WarnOfTheLoss() {
+    QString warning;
+    try {
+        const double loss = ReadNumber(fields_[0]->text().toStdString());
+        // A loss that is not above 0 is refused on "Tamam", with its own message.
+        if (loss > 0) warning = LossNotBelowInletsWarning(networks_, loss);
+    } catch (const RuntimeError&) {
+        // Not a number: refused on "Tamam".
+    }
+    lossWarning_->setText(warning);
+    lossWarning_->parentWidget()->setVisible(!warning.isEmpty());
 }
 
 void SettingsDialog::Show(const Settings& settings) {
@@ -102,8 +134,9 @@ void SettingsDialog::done(int result) {
     QDialog::done(result);
 }
 
-std::optional<Settings> AskSettings(QWidget& parent, const Settings& settings, const MessagePresenter& present) {
-    SettingsDialog dialog(settings, present, &parent);
+std::optional<Settings> AskSettings(QWidget& parent, const Settings& settings, std::span<const Network> networks,
+                                    const MessagePresenter& present) {
+    SettingsDialog dialog(settings, networks, present, &parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Chosen();
 }

@@ -11,6 +11,7 @@
 #include "report/project_report.h"
 #include "report/report_pdf.h"
 #include "tests/locales.h"
+#include "tests/project/lines_without_figures.h"
 #include "tests/project/worked_example.h"
 #include "tests/written_files.h"
 
@@ -27,6 +28,8 @@ private slots:
 
     void theReportHoldsTheWorkedExample_data();
     void theReportHoldsTheWorkedExample();
+    void theFirstPageSaysWhichLinesHaveNoFigures_data();
+    void theFirstPageSaysWhichLinesHaveNoFigures();
     void thePagesAreNumberedAndANetworkIsLandscape();
     void aLongTableHasItsHeaderOnEveryPage();
     void theTextsAreOneLineOfPlainTextEach();
@@ -82,6 +85,31 @@ void ProjectReportTest::theReportHoldsTheWorkedExample() {
     const auto fonts = PdfFonts(path);
     QVERIFY(!fonts.isEmpty());
     for (const auto& [font, embedded] : fonts) QVERIFY2(embedded, qPrintable(font));
+}
+
+void ProjectReportTest::theFirstPageSaysWhichLinesHaveNoFigures_data() {
+    QTest::addColumn<Project>("project");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("lowestPressure");
+    for (const LinesWithoutFigures& lines : LinesWithoutFiguresCases()) {
+        QTest::newRow(lines.Why) << WithLinesWithoutFigures(lines) << lines.Missing << lines.LowestPressure;
+    }
+}
+
+// The network's row on the first page says first which lines have no figures, and then no verdict on the
+// loss: what the project window's summary says (tests/project/lines_without_figures.h).
+void ProjectReportTest::theFirstPageSaysWhichLinesHaveNoFigures() {
+    QFETCH(Project, project);
+    QFETCH(QString, missing);
+    QFETCH(QString, lowestPressure);
+    QLocale::setDefault(kTurkish);
+    QTemporaryDir folder;
+    const QString path = Written(project, folder);
+    const QString first = PdfPageText(path, 1);
+    QVERIFY2(first.contains(missing), qPrintable(first));
+    QVERIFY2(first.contains(lowestPressure), qPrintable(first));
+    QVERIFY2(!first.contains(QStringLiteral("≤")) && !first.contains(QStringLiteral("En düşük basınç")),
+             qPrintable(first));
 }
 
 void ProjectReportTest::thePagesAreNumberedAndANetworkIsLandscape() {

@@ -15,7 +15,8 @@ reads back as the same single; the effective length with one decimal; the share,
 four; the minimum diameter and the bore as "#0.0" (half away from zero from the single's exact value); the
 size; the loss against the share and the velocity against the kind's limit with four and two decimals, or
 more where the text would otherwise not stand below the limit (reference_chosen_pipe.shown_against); the
-note. Cells without a figure are empty: a segment without a size has only its flow, length, share, minimum
+note (the problem's, else the ring rule, the size kept where the passes alternated, and the velocity limit that
+decided). Cells without a figure are empty: a segment without a size has only its flow, length, share, minimum
 diameter and inlet where no size is enough, nothing where it has another problem. Python's csv module joins
 the cells (RFC 4180: quotes where a cell holds the separator, a quote, CR or LF), with ';' and a decimal comma
 in Turkish, ',' and a point in C.
@@ -45,12 +46,15 @@ PROBLEM_NOTES = {
     "InvalidSettings": "izin verilen kayıp ya da bir hız sınırı 0'dan büyük bir sayı değil",
     "NoSizeAbove": "üstündeki hattın borusu seçilemedi",
     "NoInletPressure": "girişindeki basınç 0 bar ya da daha az",
+    "InletNotAboveLoss": "şebekenin giriş basıncı izin verilen kayıptan büyük değil",
     "OutOfRange": "bir değeri hesaplanabilecek aralığın dışında",
     "NoSizeForLoss": "en büyük standart boruda da kayıp, kayıp payını aşıyor",
     "NoSizeForVelocity": "en büyük standart boruda da hava hız sınırından hızlı akıyor",
+    "NoOutletPressure": "borudaki kayıp çıkışında 0 bardan büyük basınç bırakmıyor",
 }
 RING_NOTE = "halka: yarı debi, yarı uzunluk"
-DECIDED_NOTES = {"Velocity": "boru hız sınırı için büyütüldü", "EarlierPass": "önceki geçişteki büyük boru korundu"}
+ALTERNATING_NOTE = "eşdeğer uzunluklarla iki ölçü arasında kalıyor: büyüğü seçildi"
+VELOCITY_NOTE = "boru hız sınırı {} m/s için büyütüldü"  # the kind's limit, its shortest decimal
 
 
 def plain(number):
@@ -74,10 +78,10 @@ def tree(segments):
         yield from tree(seg["Children"])
 
 
-def cells(number, net, seg, row, settings):
+def cells(number, net, seg, row, settings, turkish):
     problem = row["Problem"]
     sized = problem == "None"
-    some = sized or problem in ("NoSizeForLoss", "NoSizeForVelocity")
+    some = sized or problem in ("NoSizeForLoss", "NoSizeForVelocity", "NoOutletPressure")
     consumption = value(seg["Consumption"])
     out = [number, name_cell(net["Name"]), name_cell(seg["Name"]), KINDS[seg["Kind"]], "evet" if seg["Ring"] else "",
            plain(D(repr(float(consumption)))) if isinstance(consumption, D) else str(consumption)]
@@ -96,7 +100,10 @@ def cells(number, net, seg, row, settings):
     if problem != "None":
         note = PROBLEM_NOTES[problem]
     else:
-        notes = ([RING_NOTE] if seg["Ring"] else []) + ([DECIDED_NOTES[row["Decided"]]] if row["Decided"] in DECIDED_NOTES else [])
+        limit = settings[LIMITS[seg["Kind"]]]
+        notes = (([RING_NOTE] if seg["Ring"] else []) + ([ALTERNATING_NOTE] if row["Alternating"] else []) +
+                 ([VELOCITY_NOTE.format(limit.replace(".", ",") if turkish else limit)]
+                  if row["Decided"] == "Velocity" else []))
         note = "; ".join(notes)
     out.append(note)
     return out
@@ -109,7 +116,7 @@ def table(networks, settings, turkish):
     for n, net in enumerate(networks, start=1):
         rows, *_ = size_network(net, settings)
         for seg, row in zip(tree(net["Segments"]), rows):
-            row_cells = cells(f"{n}.{row['Outline']}", net, seg, row, settings)
+            row_cells = cells(f"{n}.{row['Outline']}", net, seg, row, settings, turkish)
             if turkish:  # a decimal comma in the figures, from the consumption to the velocity (no size has a point)
                 row_cells = row_cells[:5] + [c.replace(".", ",") for c in row_cells[5:16]] + row_cells[16:]
             writer.writerow(row_cells)

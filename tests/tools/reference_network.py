@@ -6,8 +6,9 @@
 prints the test's cases as C++ initialisers: for each, the network (its segments with their kind, ring mark,
 straight length, consumption, fittings and children), the settings, then one row per segment in tree order
 (outline number, problem, flow, effective length, share, minimum diameter, size as a row of the table, what
-decided it, loss, inlet and outlet pressure, velocity), then the end segment with the lowest pressure (its
-index in tree order), that pressure, the loss from the inlet to it and the number of passes.
+decided it, whether it keeps the largest of alternating sizes, loss, inlet and outlet pressure, velocity), then
+the end segment with the lowest pressure (its index in tree order), that pressure, the loss from the inlet to
+it, the number of passes and what the network leaves the segments at the compressor room.
 
 The rule, written out again here from the method (see sizing/network_sizing.h), not from the code: the flow
 of a segment is its consumption and the flows below it; its effective length the straight length plus the
@@ -16,8 +17,14 @@ its share the budget at its inlet times its length over the longest path through
 budget for an end), a ring counting half its length and sized with half its flow; its diameter the sizing's
 (reference_sizing.py) with the share as the permitted loss, on the stored singles; its size the table's for
 that diameter, the next while the loss in it is above the share, then the next while the air runs faster
-than the limit of its kind (reference_chosen_pipe.py), never smaller than an earlier pass gave; the outlet
-the inlet less the loss, the budget below it the budget less the loss; passes until none changes a size.
+than the limit of its kind (reference_chosen_pipe.py), then its smallest size where it has one; the outlet
+the inlet less the loss (no size where that is not above 0), the budget below it the budget less the loss.
+A network whose inlet pressure is not above the permitted loss is not sized. Passes, each on the sizes the
+one before gave (the last size for a segment that got none; the straight lengths for the first), until one
+gives every segment the size it already had; where a pass comes back to sizes a pass since the smallest
+sizes last changed worked on, every segment whose size differs among the passes of that round takes the
+largest size those passes gave it as its smallest (with the limit of the first that gave it), and the
+passes go on. A segment sized above what its share and limit ask by its smallest says so (Alternating).
 
 Flows, lengths, shares, budgets, pressures, losses and velocities are exact decimals (60 digits); the inputs
 are the doubles the test's literals stand for; the singles the sizing stores are made with struct from the
@@ -128,35 +135,56 @@ def size_network(net, settings):
         at_room = "InvalidSettings"
     elif not isinstance(inlet, D):
         at_room = "InvalidValue"
+    elif not stored(inlet) > 0:
+        at_room = "NoInletPressure"
+    elif not inlet > permitted:
+        at_room = "InletNotAboveLoss"  # a path may lose all of it, or more
     else:
         at_room = "None"
 
-    for node in nodes:
-        node["Row"] = None
+    # The sizes the effective lengths are taken in (a segment that gets none in a pass keeps the last one it
+    # had), and the smallest size each may take with the limit that gave it: none until the passes come back
+    # to sizes they have had.
+    state = [None] * len(nodes)
+    floors = [None] * len(nodes)
+    history = []  # (sizes, the pass's rows from them) since the smallest sizes last changed
     passes = 0
     while True:
         passes += 1
-        rows, changed = one_pass(nodes, at_room, inlet, permitted, limits)
-        if not changed:
+        rows = one_pass(nodes, state, floors, at_room, inlet, permitted, limits)
+        history.append((state, rows))
+        after = [row["Size"] if row["Size"] is not None else state[i] for i, row in enumerate(rows)]
+        if after == state:
             break
+        seen = [sizes for sizes, _ in history]
+        if after in seen:
+            cycle = history[seen.index(after):]  # the passes from `after` round to it again
+            for i in range(len(nodes)):
+                if len({sizes[i] for sizes, _ in cycle}) < 2:
+                    continue
+                largest = max(r[i]["Size"] for _, r in cycle if r[i]["Size"] is not None)
+                decided = next(r[i]["Decided"] for _, r in cycle if r[i]["Size"] == largest)
+                floors[i] = (largest, decided)
+            history = []
+        state = after
     ends = [i for i, node in enumerate(nodes) if not node["Children"] and rows[i]["Problem"] == "None"]
     if not ends:
-        return rows, None, D(0), D(0), passes
+        return rows, None, D(0), D(0), passes, at_room
     lowest = min(ends, key=lambda i: rows[i]["Outlet"])  # the first of equals
     loss, i = D(0), lowest
     while i is not None:
         loss += rows[i]["Loss"]
         i = nodes[i]["Parent"]
-    return rows, lowest, rows[lowest]["Outlet"], loss, passes
+    return rows, lowest, rows[lowest]["Outlet"], loss, passes, at_room
 
 
-def effective_length(node):
+def effective_length(node, size):
     if node["Straight"] is None:
         return D(0)  # an invalid length: never sized, and nothing above it is
-    if node["Row"] is None:
+    if size is None:
         return D(node["Straight"])
     straight = shortest_single_decimal(node["Straight"]) if node["Straight"] != 0 else D(0)
-    return rounded_up(straight + fittings_length(node["Segment"]["Fittings"], node["Row"]))
+    return rounded_up(straight + fittings_length(node["Segment"]["Fittings"], size))
 
 
 def first_row(diameter):
@@ -172,12 +200,13 @@ def bore(row):
     return D(single(STANDARD_SIZES[row][0]))
 
 
-def one_pass(nodes, at_room, inlet, permitted, limits):
-    for node in reversed(nodes):
-        node["Le"] = effective_length(node)
+def one_pass(nodes, state, floors, at_room, inlet, permitted, limits):
+    for i in reversed(range(len(nodes))):
+        node = nodes[i]
+        node["Le"] = effective_length(node, state[i])
         node["Sized"] = node["Le"] / 2 if node["Segment"]["Ring"] else node["Le"]
         node["Longest"] = node["Sized"] + max((nodes[c]["Longest"] for c in node["Children"]), default=D(0))
-    rows, changed = [], False
+    rows = []
     for i, node in enumerate(nodes):
         row = blank(node)
         rows.append(row)
@@ -224,20 +253,21 @@ def one_pass(nodes, at_room, inlet, permitted, limits):
         if size is None:
             row["Problem"] = "NoSizeForVelocity"
             continue
-        if node["Row"] is not None and node["Row"] > size:
-            size, decided = node["Row"], "EarlierPass"
-        changed = changed or node["Row"] != size
-        node["Row"] = size
+        if floors[i] is not None and floors[i][0] > size:
+            (size, decided), row["Alternating"] = floors[i], True
         loss = loss_in_bore(D(q), D(l), D(ps), bore(size))
+        if not p - loss > 0:
+            row["Problem"], row["Alternating"] = "NoOutletPressure", False
+            continue
         node["BudgetLeft"] = budget - loss
         row.update(Size=size, Decided=decided, Loss=loss, Outlet=p - loss, Velocity=velocity(D(q), D(ps), bore(size)))
-    return rows, changed
+    return rows
 
 
 def blank(node):
     return {"Outline": ".".join(str(i + 1) for i in node["Path"]), "Name": node["Segment"]["Name"],
             "Problem": "None", "Flow": D(0), "Le": D(0), "Share": D(0), "Diameter": 0.0, "Size": None,
-            "Decided": "Nothing", "Loss": D(0), "Inlet": D(0), "Outlet": D(0), "Velocity": D(0)}
+            "Decided": "Nothing", "Alternating": False, "Loss": D(0), "Inlet": D(0), "Outlet": D(0), "Velocity": D(0)}
 
 
 TEE_AND_VALVE = fittings(TeeBranch=1, BallValve=1)  # a drop off a line to a machine
@@ -245,16 +275,24 @@ TEE_AND_VALVE = fittings(TeeBranch=1, BallValve=1)  # a drop off a line to a mac
 # The layouts of segments the cases use, by the names the test gives them.
 LAYOUTS = {}
 
-LAYOUTS["kWorkedExampleSegments"] = [
-    segment("Ana hat", "Main", "60", fitted=fittings(Elbow90=4, TeeRun=2), children=[
-        segment("A holü", "Distribution", "40", fitted=fittings(TeeBranch=1, Elbow90=2), children=[
-            segment("Pres 1", "Connection", "8", "2.5", TEE_AND_VALVE),
-            segment("Pres 2", "Connection", "12", "2.5", TEE_AND_VALVE),
-        ]),
-        segment("B holü", "Distribution", "70", fitted=fittings(TeeBranch=1, Elbow90=3), children=[
-            segment("Boya kabini", "Connection", "6", "4", TEE_AND_VALVE),
-        ]),
-    ])]
+def worked_example_segments(pres_1_length="8", pres_2_consumption="2.5"):
+    """The worked example's segments; the variants leave a drop without figures, as a draft has it."""
+    return [
+        segment("Ana hat", "Main", "60", fitted=fittings(Elbow90=4, TeeRun=2), children=[
+            segment("A holü", "Distribution", "40", fitted=fittings(TeeBranch=1, Elbow90=2), children=[
+                segment("Pres 1", "Connection", pres_1_length, "2.5", TEE_AND_VALVE),
+                segment("Pres 2", "Connection", "12", pres_2_consumption, TEE_AND_VALVE),
+            ]),
+            segment("B holü", "Distribution", "70", fitted=fittings(TeeBranch=1, Elbow90=3), children=[
+                segment("Boya kabini", "Connection", "6", "4", TEE_AND_VALVE),
+            ]),
+        ])]
+
+
+LAYOUTS["kWorkedExampleSegments"] = worked_example_segments()
+LAYOUTS["kWorkedExampleNoLengthSegments"] = worked_example_segments(pres_1_length="0")
+LAYOUTS["kWorkedExampleNoConsumptionSegments"] = worked_example_segments(pres_2_consumption="0")
+LAYOUTS["kWorkedExampleTooMuchAirSegments"] = worked_example_segments(pres_2_consumption="200")
 
 LAYOUTS["kRingMainSegments"] = [
     segment("Halka hattı", "Main", "240", fitted=fittings(Elbow90=8, TeeRun=6), ring=True, children=[
@@ -298,6 +336,12 @@ LAYOUTS["kDraftSegments"] = [
 LAYOUTS["kHeaderAndDropSegments"] = [
     segment("Ana hat", "Main", "50", children=[segment("Matkap", "Connection", "5", "0.5", TEE_AND_VALVE)])]
 
+# The header and the hall's line in 1" and 1 1/4": the fittings of each in one size leave the other a share
+# that asks for the other size, so the passes alternate.
+LAYOUTS["kAlternatingSegments"] = [
+    segment("Ana hat", "Main", "15", fitted=fittings(BallValve=1), children=[
+        segment("Kaynak hattı", "Distribution", "30", "1.5", fittings(Elbow90=6, TeeBranch=6))])]
+
 LAYOUTS["kEmptySegments"] = []
 
 
@@ -308,6 +352,13 @@ CASES = [
     ("kWorkedExampleLooser", "the worked example with more loss allowed and faster air: smaller sizes",
      network("Tesisat", "7", "kWorkedExampleSegments"),
      {"PermittedLoss": "0.3", "Main": "8", "Distribution": "12", "Connection": "20"}),
+    ("kWorkedExampleNoLength", "the worked example with Pres 1 at 0 m: it has no figures, and the rest is sized "
+     "without it", network("Tesisat", "7", "kWorkedExampleNoLengthSegments"), DEFAULT_SETTINGS),
+    ("kWorkedExampleNoConsumption", "the worked example with Pres 2 taking no air: it has no figures, and A holü "
+     "carries Pres 1's alone", network("Tesisat", "7", "kWorkedExampleNoConsumptionSegments"), DEFAULT_SETTINGS),
+    ("kWorkedExampleTooMuchAir", "the worked example with 200 m³/min at Pres 2: no size is enough for the header, "
+     "and nothing below it has figures", network("Tesisat", "7", "kWorkedExampleTooMuchAirSegments"),
+     DEFAULT_SETTINGS),
     ("kRingMain", "a ring main: half its flow over half its length, a smaller size than a line's (3\")",
      network("Halka", "7", "kRingMainSegments"), DEFAULT_SETTINGS),
     ("kSeveralRoots", "three lines from the compressor room: one too long for 6\", the segments below it without "
@@ -316,12 +367,19 @@ CASES = [
      network("Kısa", "7", "kShortLinesSegments"), DEFAULT_SETTINGS),
     ("kManyFittings", "3/4\" for the straight 10 m, then 1\" for 21.0 m with the fittings, kept for 23.8 m: three "
      "passes", network("Dar", "7", "kManyFittingsSegments"), DEFAULT_SETTINGS),
-    ("kBendsEverywhere", "a pass gives the middle segment a smaller size than an earlier one: the larger is kept",
+    ("kBendsEverywhere", "a pass gives the middle segment a smaller size than an earlier one, and it keeps it",
      network("Kıvrımlı", "7", "kBendsEverywhereSegments"), DEFAULT_SETTINGS),
+    ("kAlternating", "the passes alternate between 1\" and 1 1/4\" for both segments: both take 1 1/4\" as "
+     "their smallest, which the header needs and the hall's line keeps", network("Kaynak", "7", "kAlternatingSegments"), DEFAULT_SETTINGS),
     ("kDraft", "values that leave segments without figures, and those beside them sized",
      network("Taslak", "7", "kDraftSegments"), DEFAULT_SETTINGS),
-    ("kInletBelowTheLoss", "an inlet of 0.05 bar, below the permitted loss: nothing is left at the drop's inlet",
-     network("Düşük", "0.05", "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
+    ("kInletBelowTheLoss", "an inlet of 0.05 bar, below the permitted loss: no figures, where a path could lose "
+     "all of it", network("Düşük", "0.05", "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
+    ("kInletAtTheLoss", "an inlet of 0.1 bar, the permitted loss itself", network("Sınırda", "0.1",
+     "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
+    ("kInletJustAboveTheLoss", "an inlet of 0.12 bar with fast air allowed: the loss decides, and some pressure is "
+     "left at every outlet", network("Az basınç", "0.12", "kHeaderAndDropSegments"),
+     {"PermittedLoss": "0.1", "Main": "30", "Distribution": "30", "Connection": "30"}),
     ("kNoInletPressure", "an inlet of 0 bar", network("Basınçsız", "0", "kHeaderAndDropSegments"), DEFAULT_SETTINGS),
     ("kInletNotANumber", "an inlet that is not a number", network("Bozuk", "nan", "kHeaderAndDropSegments"),
      DEFAULT_SETTINGS),
@@ -361,8 +419,9 @@ def cpp_row(row):
     diameter = "0.0" if row["Diameter"] == 0 else f"{row['Diameter']:.9g}"
     return (f'        {{"{row["Outline"]}", SegmentProblem::{row["Problem"]}, {cpp_number(row["Flow"])}, '
             f'{cpp_number(row["Le"])}, {cpp_number(row["Share"])},\n'
-            f'         {diameter}f, {size}, SizeDecidedBy::{row["Decided"]}, {cpp_number(row["Loss"])}, '
-            f'{cpp_number(row["Inlet"])}, {cpp_number(row["Outlet"])}, {cpp_number(row["Velocity"])}}},')
+            f'         {diameter}f, {size}, SizeDecidedBy::{row["Decided"]}, {str(row["Alternating"]).lower()}, '
+            f'{cpp_number(row["Loss"])}, {cpp_number(row["Inlet"])}, {cpp_number(row["Outlet"])}, '
+            f'{cpp_number(row["Velocity"])}}},')
 
 
 def print_layout(name, segments):
@@ -373,7 +432,7 @@ def print_layout(name, segments):
 
 
 def print_case(name, why, net, settings):
-    rows, lowest, pressure, loss, passes = size_network(net, settings)
+    rows, lowest, pressure, loss, passes, at_room = size_network(net, settings)
     print(f"// {why}")
     print(f'const NetworkCase {name}{{"{net["Name"]}", {cpp_literal(net["InletPressure"])}, &{net["Layout"]},')
     s = settings
@@ -382,18 +441,19 @@ def print_case(name, why, net, settings):
     for row in rows:
         print(cpp_row(row))
     print("    },")
-    print(f"    {'kNone' if lowest is None else lowest}, {cpp_number(pressure)}, {cpp_number(loss)}, {passes},")
+    print(f"    {'kNone' if lowest is None else lowest}, {cpp_number(pressure)}, {cpp_number(loss)}, {passes}, "
+          f"SegmentProblem::{at_room},")
     print("};")
 
 
 def print_table(name, why, net, settings):
-    rows, lowest, pressure, loss, passes = size_network(net, settings)
-    print(f"{name}: {why}")
+    rows, lowest, pressure, loss, passes, at_room = size_network(net, settings)
+    print(f"{name}: {why}" + ("" if at_room == "None" else f" [network: {at_room}]"))
     for row in rows:
         size = "-" if row["Size"] is None else STANDARD_SIZES[row["Size"]][1]
         print(f'  {row["Outline"]:8} {row["Name"]:14} {row["Problem"]:18} {float(row["Flow"]):6.4g} '
               f'{float(row["Le"]):7.1f} {float(row["Share"]):.4f} {row["Diameter"]:7.2f} {size:15} '
-              f'{row["Decided"]:12} {float(row["Loss"]):.4f} {float(row["Inlet"]):.4f} {float(row["Outlet"]):.4f} '
+              f'{row["Decided"] + ("*" if row["Alternating"] else ""):13} {float(row["Loss"]):.4f} {float(row["Inlet"]):.4f} {float(row["Outlet"]):.4f} '
               f'{float(row["Velocity"]):.2f}')
     where = "none" if lowest is None else f"{rows[lowest]['Name']} ({rows[lowest]['Outline']})"
     print(f"  lowest: {float(pressure):.4f} bar at {where}, {float(loss):.4f} bar below the inlet; {passes} passes")

@@ -27,6 +27,7 @@ private slots:
     void theSettingsAreReadAsTheWindowReadsItsInputs_data();
     void theSettingsAreReadAsTheWindowReadsItsInputs();
     void theDefaultsComeBack();
+    void aLossNotBelowAnInletPressureIsWarnedOfNotRefused();
     void theProjectsTextsAreLinesOfPlainText();
     void aSegmentsFittingsAreCounted();
 };
@@ -60,7 +61,7 @@ void ProjectDialogsTest::theSettingsAreReadAsTheWindowReadsItsInputs() {
     QFETCH(QString, message);
     QFETCH(double, taken);
     QStringList messages;
-    SettingsDialog dialog(Settings{}, [&messages](QWidget&, const ShownError& shown) { messages << shown.Text; });
+    SettingsDialog dialog(Settings{}, {}, [&messages](QWidget&, const ShownError& shown) { messages << shown.Text; });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* edit = dialog.findChild<QLineEdit*>(field);
@@ -82,10 +83,37 @@ void ProjectDialogsTest::theSettingsAreReadAsTheWindowReadsItsInputs() {
 }
 
 void ProjectDialogsTest::theDefaultsComeBack() {
-    SettingsDialog dialog(Settings{0.2, 5, 8, 12}, [](QWidget&, const ShownError&) {});
+    SettingsDialog dialog(Settings{0.2, 5, 8, 12}, {}, [](QWidget&, const ShownError&) {});
     dialog.findChild<QPushButton*>(QStringLiteral("DefaultSettings"))->click();
     dialog.accept();
     QCOMPARE(dialog.Chosen(), Settings{});
+}
+
+void ProjectDialogsTest::aLossNotBelowAnInletPressureIsWarnedOfNotRefused() {
+    const std::vector<Network> networks{{"Tesisat", 7, {}}, {"Düşük", 0.05, {}}};
+    QStringList messages;
+    SettingsDialog dialog(Settings{}, networks, [&messages](QWidget&, const ShownError& shown) { messages << shown.Text; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const auto* warning = dialog.findChild<QLabel*>(QStringLiteral("LossWarning"));
+    auto* loss = dialog.findChild<QLineEdit*>(QStringLiteral("PermittedLoss"));
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(), QStringLiteral("İzin verilen kayıp (0,1 bar) şu şebekelerin giriş basıncından küçük değil: "
+                                             "Düşük (0,05 bar). Bu şebekeler boyutlandırılamaz."));
+    // Below every inlet, or not yet a number: nothing to warn of (an unreadable loss is refused on "Tamam").
+    for (const QString& typed : {QStringLiteral("0,04"), QStringLiteral("abc")}) {
+        loss->setText(typed);
+        QVERIFY2(!warning->isVisible(), qPrintable(typed));
+    }
+    // The loss equal to an inlet is not below it.
+    loss->setText(QStringLiteral("7"));
+    QVERIFY(warning->isVisible());
+    QCOMPARE(warning->text(), QStringLiteral("İzin verilen kayıp (7 bar) şu şebekelerin giriş basıncından küçük değil: "
+                                             "Tesisat (7 bar), Düşük (0,05 bar). Bu şebekeler boyutlandırılamaz."));
+    dialog.accept();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Chosen().PermittedLoss, 7.0);
 }
 
 void ProjectDialogsTest::theProjectsTextsAreLinesOfPlainText() {

@@ -33,6 +33,7 @@
 #include "project/results_csv.h"
 #include "tests/locales.h"
 #include "tests/project/edit_columns.h"
+#include "tests/project/lines_without_figures.h"
 #include "tests/project/worked_example.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/written_files.h"
@@ -58,6 +59,8 @@ private slots:
     void nothingIsSetAsideWithoutAsking_data();
     void nothingIsSetAsideWithoutAsking();
     void aFileTheCoreRefusesKeepsTheProjectShown();
+    void aLineWithoutFiguresIsSaidFirst_data();
+    void aLineWithoutFiguresIsSaidFirst();
     void aSaveThatFailsKeepsTheOldFileAndTheMark_data();
     void aSaveThatFailsKeepsTheOldFileAndTheMark();
     void aProjectOpenInAnotherWindowIsAskedAbout_data();
@@ -117,7 +120,9 @@ public:
             return savePath;
         };
         dialogs.AskFittings = [this](QWidget&, const QString&, const FittingCounts&) { return fittings; };
-        dialogs.AskSettings = [this](QWidget&, const Settings&, const MessagePresenter&) { return settings; };
+        dialogs.AskSettings = [this](QWidget&, const Settings&, std::span<const Network>, const MessagePresenter&) {
+            return settings;
+        };
         dialogs.AskTexts = [this](QWidget&, const ProjectTexts&) { return texts; };
         dialogs.AskOpenElsewhere = [this](QWidget&, const QString& name) {
             askedOpenElsewhere << name;
@@ -220,6 +225,7 @@ void ProjectWindowTest::theWorkedExampleOpensWithItsFigures() {
     QCOMPARE(window.windowFilePath(), QFileInfo(kFixture).absoluteFilePath());
     QVERIFY(!window.isWindowModified());
     QCOMPARE(recorded.Summary(), kSummary);
+    QVERIFY(!recorded.Cell({0, {}}, ProjectColumn::Name).data(ProjectModel::WarningRole).toBool());
     // The figures of tests/tools/reference_csv.py, as the results table has them.
     QCOMPARE(recorded.Cell(At({0, 0, 0}), ProjectColumn::OutletPressure).data().toString(), QStringLiteral("6,9004"));
     QCOMPARE(recorded.Cell(At({0}), ProjectColumn::Pipe).data().toString(), QStringLiteral("2 1/2\" (DN 65)"));
@@ -470,6 +476,34 @@ void ProjectWindowTest::aFileTheCoreRefusesKeepsTheProjectShown() {
     QVERIFY(recorded.messages.front().startsWith(QStringLiteral("Proje dosyası açılamadı: ")));
     QCOMPARE(recorded.Contents(), WorkedExampleProject());
     QCOMPARE(recorded.window.FilePath(), QFileInfo(kFixture).absoluteFilePath());
+}
+
+void ProjectWindowTest::aLineWithoutFiguresIsSaidFirst_data() {
+    QTest::addColumn<Project>("project");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("note");
+    for (const LinesWithoutFigures& lines : LinesWithoutFiguresCases()) {
+        QTest::newRow(lines.Why) << WithLinesWithoutFigures(lines) << SummaryWithLinesWithoutFigures(lines)
+                                 << lines.Missing;
+    }
+}
+
+// Never "all is well" while a line has no figures: the summary says so first, with no verdict on the lowest
+// pressure, and the network's row shows the warning with the same words. The file opens as any other.
+void ProjectWindowTest::aLineWithoutFiguresIsSaidFirst() {
+    QFETCH(Project, project);
+    QFETCH(QString, summary);
+    QFETCH(QString, note);
+    RecordedWindow recorded;
+    const QString path = recorded.Path(QStringLiteral("Taslak.tesmiran"));
+    QVERIFY(WriteProjectFile(project, path).Succeeded());
+    QVERIFY(recorded.window.OpenProject(path));
+    QVERIFY(recorded.messages.isEmpty());
+    QCOMPARE(recorded.Summary(), summary);
+    const ProjectPlace network{0, {}};
+    QVERIFY(recorded.Cell(network, ProjectColumn::Name).data(ProjectModel::WarningRole).toBool());
+    QCOMPARE(recorded.Cell(network, ProjectColumn::Note).data().toString(), note);
+    QCOMPARE(recorded.Cell(network, ProjectColumn::Name).data(Qt::ToolTipRole).toString(), note);
 }
 
 void ProjectWindowTest::aSaveThatFailsKeepsTheOldFileAndTheMark_data() {
