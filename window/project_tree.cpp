@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "project/project_model.h"
-#include "runtime/runtime_error.h"
 #include "sizing/network.h"
 #include "texts/network_texts.h"
 #include "texts/one_line_text.h"
@@ -120,16 +119,9 @@ private:
     // Whether `text` is taken at `index`; the refusal is shown where `say` is.
     bool Accepted(const QPersistentModelIndex& index, const QString& text, bool say) {
         if (!index.isValid() || !Check) return true;
-        if (!say) {
-            try {
-                static_cast<const ProjectModel*>(index.model())->EditOf(index, text, Qt::EditRole);
-                return true;
-            } catch (const RuntimeError&) {
-                return false;
-            }
-        }
+        if (!say) return Check(index, text, false);
         checking_ = true;
-        const bool taken = Check(index, text);
+        const bool taken = Check(index, text, true);
         checking_ = false;
         return taken;
     }

@@ -32,7 +32,7 @@ private slots:
     void aTypedValueIsReadAsTheWindowReadsItsInputs();
     void anEditIsUndoneByTheEditItGivesBack_data();
     void anEditIsUndoneByTheEditItGivesBack();
-    void whatIsTypedGoesToTheHook();
+    void whatIsTypedGoesToTheRecorder();
 };
 
 namespace {
@@ -79,9 +79,10 @@ const std::vector<std::pair<int, ProjectColumn>> kTableColumns{
 }  // namespace
 
 void ProjectModelTest::theModelStaysSoundWhileRowsComeAndGo() {
-    ProjectModel model;
+    ProjectDocument document;
+    ProjectModel model(document);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.Reset(WorkedExampleProject());
+    document.Reset(WorkedExampleProject());
     Segment drop{"Pres 3", SegmentKind::Connection, false, 10, 2, kTeeAndValve, {}};
     const std::vector<ProjectEdit> edits{
         RowInsertion{At({0, 0, 2}), drop},
@@ -90,13 +91,13 @@ void ProjectModelTest::theModelStaysSoundWhileRowsComeAndGo() {
         RowRemoval{At({0, 1})},
         RowInsertion{{1, {}}, Network{"İkinci", 6, {drop}}},
         RowMove{{1, {}}, RowMove::Direction::Up},
-        CellEdit{At({0}), ProjectColumn::StraightLength, 80.0},
+        FieldEdit{At({0}), ProjectField::StraightLength, 80.0},
         SettingsEdit{{0.2, 6, 9, 15}},
         RowRemoval{{0, {}}},
     };
     for (const ProjectEdit& edit : edits) {
-        QVERIFY(CanApply(model.Contents(), edit));
-        model.Apply(edit);
+        QVERIFY(CanApply(document.Contents(), edit));
+        document.Apply(edit);
         if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(model.rowCount(), 1);
@@ -104,8 +105,9 @@ void ProjectModelTest::theModelStaysSoundWhileRowsComeAndGo() {
 }
 
 void ProjectModelTest::theTreeShowsTheFiguresOfTheResultsTable() {
-    ProjectModel model;
-    model.Reset(WorkedExampleProject());
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
     const std::vector<ProjectPlace> places{At({0}), At({0, 0}), At({0, 0, 0}), At({0, 0, 1}), At({0, 1}), At({0, 1, 0})};
     QCOMPARE(places.size() + 1, static_cast<std::size_t>(kWorkedExampleTurkish.size()));
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -125,10 +127,11 @@ void ProjectModelTest::theTreeShowsTheFiguresOfTheResultsTable() {
 }
 
 void ProjectModelTest::aRowWithAProblemWarnsAndSaysWhy() {
-    ProjectModel model;
+    ProjectDocument document;
+    ProjectModel model(document);
     Project project = WorkedExampleProject();
     project.Networks[0].Segments[0].Children[0].Children[0].StraightLength = 0;  // Pres 1
-    model.Reset(project);
+    document.Reset(project);
     const QModelIndex pres = model.IndexAt(At({0, 0, 0}), ProjectColumn::Name);
     QVERIFY(pres.data(ProjectModel::WarningRole).toBool());
     QCOMPARE(pres.data(Qt::ToolTipRole).toString(), QStringLiteral("düz uzunluğu 0"));
@@ -187,22 +190,23 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs() {
     QFETCH(int, role);
     QFETCH(QVariant, taken);
     QFETCH(int, refused);
-    ProjectModel model;
-    model.Reset(WorkedExampleProject());
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
     const QModelIndex index = model.IndexAt(place, static_cast<ProjectColumn>(column));
-    std::optional<ProjectEdit> edit;
-    try {
-        edit = model.EditOf(index, typed, role);
-        QCOMPARE(refused, 0);
-    } catch (const RuntimeError& error) {
-        QCOMPARE(int(error.Number()), refused);
+    const Outcome<std::optional<ProjectEdit>> edit = model.EditOf(index, typed, role);
+    if (refused != 0) {
+        QVERIFY(!edit.Succeeded());
+        QCOMPARE(edit.ErrorNumber(), refused);
+        QVERIFY(!edit.Message().isEmpty());
         QVERIFY(!model.setData(index, typed, role));  // nothing changes
-        QCOMPARE(model.Contents(), WorkedExampleProject());
+        QCOMPARE(document.Contents(), WorkedExampleProject());
         return;
     }
-    QCOMPARE(edit.has_value(), taken.isValid());
-    if (!edit) return;
-    const CellValue& value = std::get<CellEdit>(*edit).Value;
+    const bool takes = edit.Succeeded() && edit.Value().has_value();
+    QCOMPARE(takes, taken.isValid());
+    if (!takes) return;
+    const FieldValue& value = std::get<FieldEdit>(*edit.Value()).Value;
     const QVariant got = std::visit(
         [](const auto& held) -> QVariant {
             using Held = std::decay_t<decltype(held)>;
@@ -213,28 +217,28 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs() {
         },
         value);
     QCOMPARE(got, taken);
-    QCOMPARE(std::get<CellEdit>(*edit).Place, place);
+    QCOMPARE(std::get<FieldEdit>(*edit.Value()).Place, place);
 }
 
 void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack_data() {
     QTest::addColumn<ProjectEdit>("edit");
     QTest::addColumn<Project>("edited");
-    QTest::newRow("a length") << ProjectEdit{CellEdit{At({0}), ProjectColumn::StraightLength, 65.0}}
+    QTest::newRow("a length") << ProjectEdit{FieldEdit{At({0}), ProjectField::StraightLength, 65.0}}
                               << ChangedWorkedExample([&](Project& p) { MainHeader(p).StraightLength = 65; });
-    QTest::newRow("a name") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Name, std::string("Ana hat B")}}
+    QTest::newRow("a name") << ProjectEdit{FieldEdit{At({0}), ProjectField::Name, std::string("Ana hat B")}}
                             << ChangedWorkedExample([&](Project& p) { MainHeader(p).Name = "Ana hat B"; });
-    QTest::newRow("a kind") << ProjectEdit{CellEdit{At({0, 0}), ProjectColumn::Kind, SegmentKind::Main}}
+    QTest::newRow("a kind") << ProjectEdit{FieldEdit{At({0, 0}), ProjectField::Kind, SegmentKind::Main}}
                             << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[0].Kind = SegmentKind::Main; });
-    QTest::newRow("the ring") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Ring, true}}
+    QTest::newRow("the ring") << ProjectEdit{FieldEdit{At({0}), ProjectField::Ring, true}}
                               << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; });
-    QTest::newRow("a consumption") << ProjectEdit{CellEdit{At({0, 0, 0}), ProjectColumn::Consumption, 3.0}}
+    QTest::newRow("a consumption") << ProjectEdit{FieldEdit{At({0, 0, 0}), ProjectField::Consumption, 3.0}}
                                    << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[0].Children[0].Consumption = 3; });
     const FittingCounts fittings{1, 2, 3, 4, 5, 6, 7};
-    QTest::newRow("the fittings") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Fittings, fittings}}
+    QTest::newRow("the fittings") << ProjectEdit{FieldEdit{At({0}), ProjectField::Fittings, fittings}}
                                   << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = fittings; });
-    QTest::newRow("a network's name") << ProjectEdit{CellEdit{{0, {}}, ProjectColumn::Name, std::string("Fabrika")}}
+    QTest::newRow("a network's name") << ProjectEdit{FieldEdit{{0, {}}, ProjectField::Name, std::string("Fabrika")}}
                                       << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; });
-    QTest::newRow("the inlet pressure") << ProjectEdit{CellEdit{{0, {}}, ProjectColumn::InletPressure, 8.0}}
+    QTest::newRow("the inlet pressure") << ProjectEdit{FieldEdit{{0, {}}, ProjectField::InletPressure, 8.0}}
                                         << ChangedWorkedExample([](Project& p) { p.Networks[0].InletPressure = 8; });
     const Segment drop{"Pres 3", SegmentKind::Connection, false, 10, 2, kTeeAndValve, {}};
     QTest::newRow("a segment put in") << ProjectEdit{RowInsertion{At({0, 0, 1}), drop}} << ChangedWorkedExample([&](Project& p) {
@@ -267,33 +271,52 @@ void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack_data() {
 void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack() {
     QFETCH(ProjectEdit, edit);
     QFETCH(Project, edited);
-    ProjectModel model;
+    ProjectDocument document;
+    ProjectModel model(document);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.Reset(WorkedExampleProject());
-    QSignalSpy recomputed(&model, &ProjectModel::Recomputed);
-    QVERIFY(CanApply(model.Contents(), edit));
-    const ProjectEdit undo = model.Apply(edit);
-    QCOMPARE(model.Contents(), edited);
-    QCOMPARE(model.Sizings(), SizeNetworks(edited.Networks, edited.Sizing));
-    QVERIFY(CanApply(model.Contents(), undo));
-    const ProjectEdit redo = model.Apply(undo);
-    QCOMPARE(model.Contents(), WorkedExampleProject());
+    document.Reset(WorkedExampleProject());
+    QSignalSpy recomputed(&document, &ProjectDocument::Recomputed);
+    QVERIFY(CanApply(document.Contents(), edit));
+    const ProjectEdit undo = document.Apply(edit);
+    QCOMPARE(document.Contents(), edited);
+    QCOMPARE(document.Sizings(), SizeNetworks(edited.Networks, edited.Sizing));
+    QVERIFY(CanApply(document.Contents(), undo));
+    const ProjectEdit redo = document.Apply(undo);
+    QCOMPARE(document.Contents(), WorkedExampleProject());
     QCOMPARE(Shown(model, At({0, 0, 0}), ProjectColumn::OutletPressure), QStringLiteral("6,9004"));
-    model.Apply(redo);
-    QCOMPARE(model.Contents(), edited);
+    document.Apply(redo);
+    QCOMPARE(document.Contents(), edited);
     QCOMPARE(recomputed.count(), 3);
 }
 
-void ProjectModelTest::whatIsTypedGoesToTheHook() {
-    ProjectModel model;
-    model.Reset(WorkedExampleProject());
-    std::vector<ProjectEdit> handed;
-    model.SetEditHook([&handed](const ProjectEdit& edit) { handed.push_back(edit); });
-    QVERIFY(model.setData(model.IndexAt(At({0}), ProjectColumn::StraightLength), QStringLiteral("65")));
-    QCOMPARE(handed.size(), std::size_t{1});
-    QCOMPARE(model.Contents(), WorkedExampleProject());  // the hook applies it, or not
-    model.Apply(handed.front());
-    QCOMPARE(model.Contents().Networks[0].Segments[0].StraightLength, 65.0);
+void ProjectModelTest::whatIsTypedGoesToTheRecorder() {
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
+    std::vector<std::vector<ProjectEdit>> handed;
+    QStringList texts;
+    bool applies = false;
+    document.SetRecorder([&](std::vector<ProjectEdit> edits, const QString& text) {
+        handed.push_back(edits);
+        texts << text;
+        if (applies) {
+            for (const ProjectEdit& edit : edits) document.Apply(edit);
+        }
+    });
+    const QModelIndex length = model.IndexAt(At({0, 0, 0}), ProjectColumn::StraightLength);
+    // A recorder that does not apply it: nothing changed, and setData says so.
+    QVERIFY(!model.setData(length, QStringLiteral("65")));
+    QCOMPARE(document.Contents(), WorkedExampleProject());
+    applies = true;
+    QVERIFY(model.setData(length, QStringLiteral("65")));
+    QCOMPARE(handed.size(), std::size_t{2});
+    QCOMPARE(handed.back().size(), std::size_t{1});
+    QCOMPARE(document.Contents().Networks[0].Segments[0].Children[0].Children[0].StraightLength, 65.0);
+    // The undo stack names the line and the field.
+    QCOMPARE(texts.back(), QStringLiteral("Pres 1 — Uzunluk"));
+    // The value it holds already: nothing to record.
+    QVERIFY(model.setData(length, QStringLiteral("65,0")));
+    QCOMPARE(handed.size(), std::size_t{2});
 }
 
 }  // namespace tesmiran

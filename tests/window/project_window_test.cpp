@@ -110,7 +110,7 @@ public:
     void Trigger(const char* name) { Action(name)->trigger(); }
     QTreeView* Tree() { return window.findChild<QTreeView*>(QStringLiteral("ProjectTree")); }
     QString Summary() { return window.findChild<QLabel*>(QStringLiteral("Summary"))->text(); }
-    const Project& Contents() { return window.Model().Contents(); }
+    const Project& Contents() { return window.Document().Contents(); }
     QModelIndex Cell(const ProjectPlace& place, ProjectColumn column) { return window.Model().IndexAt(place, column); }
     void Choose(const ProjectPlace& place, ProjectColumn column = ProjectColumn::Name) {
         Tree()->setCurrentIndex(Cell(place, column));
@@ -187,7 +187,7 @@ void ProjectWindowTest::aLengthChangedAndUndoneSavesToTheSameBytes() {
     QVERIFY(field != nullptr);
     QCOMPARE(recorded.Contents().Networks[0].Segments[0].StraightLength, 65.0);
     QVERIFY(recorded.window.isWindowModified());
-    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al: Uzunluk"));
+    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al: Ana hat — Uzunluk"));
     // The whole project is sized again: the header's effective length and every pressure below it.
     QVERIFY(recorded.Summary() != kSummary);
     recorded.Trigger("UndoAction");
@@ -195,7 +195,7 @@ void ProjectWindowTest::aLengthChangedAndUndoneSavesToTheSameBytes() {
     QVERIFY(!recorded.window.isWindowModified());
     QCOMPARE(recorded.Summary(), kSummary);
     QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al"));
-    QCOMPARE(recorded.Action("RedoAction")->text(), QStringLiteral("&Yinele: Uzunluk"));
+    QCOMPARE(recorded.Action("RedoAction")->text(), QStringLiteral("&Yinele: Ana hat — Uzunluk"));
 
     recorded.savePath = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
     recorded.Trigger("SaveAsAction");
@@ -222,28 +222,28 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain_data() {
                auto& drops = MainHeader(p).Children[0].Children;
                drops.insert(drops.begin() + 1, Segment{"Yeni hat", SegmentKind::Connection, false, 0, 0, {}, {}});
            })
-        << "&Geri Al: Hat Ekle";
+        << "&Geri Al: Yeni hat — Hat Ekle";
     QTest::newRow("Hat Ekle on the network: a header after the others")
         << "AddSegmentAction" << ProjectPlace{0, {}} << name
         << ChangedWorkedExample([](Project& p) { p.Networks[0].Segments.push_back({"Yeni hat", SegmentKind::Main, false, 0, 0, {}, {}}); })
-        << "&Geri Al: Hat Ekle";
+        << "&Geri Al: Yeni hat — Hat Ekle";
     QTest::newRow("Alt Hat Ekle: a distribution line below a header")
         << "AddChildAction" << At({0}) << name << ChangedWorkedExample([&](Project& p) {
                MainHeader(p).Children.push_back({"Yeni hat", SegmentKind::Distribution, false, 0, 0, {}, {}});
            })
-        << "&Geri Al: Alt Hat Ekle";
+        << "&Geri Al: Yeni hat — Alt Hat Ekle";
     QTest::newRow("Şebeke Ekle: at the pressure of the one chosen")
         << "AddNetworkAction" << At({0}) << name
-        << ChangedWorkedExample([](Project& p) { p.Networks.push_back({"Şebeke 2", 7, {}}); }) << "&Geri Al: Şebeke Ekle";
+        << ChangedWorkedExample([](Project& p) { p.Networks.push_back({"Şebeke 2", 7, {}}); }) << "&Geri Al: Şebeke 2 — Şebeke Ekle";
     QTest::newRow("Sil: a line with what is below it")
         << "RemoveAction" << At({0, 1}) << name
-        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.erase(MainHeader(p).Children.begin() + 1); }) << "&Geri Al: Sil";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.erase(MainHeader(p).Children.begin() + 1); }) << "&Geri Al: B holü — Sil";
     QTest::newRow("Yukarı Taşı") << "MoveUpAction" << At({0, 1}) << name
                                  << ChangedWorkedExample([&](Project& p) { std::swap(MainHeader(p).Children[0], MainHeader(p).Children[1]); })
-                                 << "&Geri Al: Yukarı Taşı";
+                                 << "&Geri Al: B holü — Yukarı Taşı";
     QTest::newRow("Aşağı Taşı") << "MoveDownAction" << At({0, 0, 0}) << name << ChangedWorkedExample([&](Project& p) {
         std::swap(MainHeader(p).Children[0].Children[0], MainHeader(p).Children[0].Children[1]);
-    }) << "&Geri Al: Aşağı Taşı";
+    }) << "&Geri Al: Pres 1 — Aşağı Taşı";
     QTest::newRow("Hesap Ayarları") << "SettingsAction" << At({0}) << name
                                     << ChangedWorkedExample([](Project& p) { p.Sizing = {0.2, 5, 8, 12}; })
                                     << "&Geri Al: Hesap Ayarları";
@@ -252,14 +252,14 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain_data() {
                                      << "&Geri Al: Proje Bilgileri";
     QTest::newRow("the fittings in their dialog")
         << "" << At({0}) << int(ProjectColumn::Fittings)
-        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = {1, 2, 3, 4, 5, 6, 7}; }) << "&Geri Al: Bağlantı Parçaları";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = {1, 2, 3, 4, 5, 6, 7}; }) << "&Geri Al: Ana hat — Bağlantı Parçaları";
     QTest::newRow("the ring with Space") << "" << At({0}) << int(ProjectColumn::Ring)
-                                         << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; }) << "&Geri Al: Halka";
+                                         << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; }) << "&Geri Al: Ana hat — Halka";
     QTest::newRow("a kind from its list")
         << "" << At({0, 1}) << int(ProjectColumn::Kind)
-        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: Tür";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: B holü — Tür";
     QTest::newRow("a name") << "" << ProjectPlace{0, {}} << name
-                            << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Ad";
+                            << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Tesisat — Ad";
 }
 
 void ProjectWindowTest::everyEditIsUndoneAndDoneAgain() {
@@ -557,7 +557,7 @@ void ProjectWindowTest::aRecoveredProjectOpensModified() {
     ProjectWindow window(std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
                          recovery);
     QVERIFY(window.OpenRecovered(copies.front()));
-    QCOMPARE(window.Model().Contents(), project);
+    QCOMPARE(window.Document().Contents(), project);
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.FilePath(), QStringLiteral("/plant/Fabrika.tesmiran"));
     // Its own copy holds it now; the one left is gone.
@@ -670,7 +670,7 @@ void ProjectWindowTest::form1OpensTheProjectWindow() {
     QTRY_COMPARE(projectWindows().size(), 1);  // a button's access key presses it a moment later
     ProjectWindow* window = projectWindows().front();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->Model().Contents(), WorkedExampleProject());
+    QCOMPARE(window->Document().Contents(), WorkedExampleProject());
     // Asked again, the same window comes to the front.
     form.findChild<QPushButton*>(QStringLiteral("ProjectButton"))->click();
     QCOMPARE(projectWindows().size(), 1);
