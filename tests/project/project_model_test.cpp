@@ -5,8 +5,11 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "project/project_file.h"
 #include "project/project_model.h"
 #include "runtime/number_reading.h"
 #include "sizing/input_error.h"
@@ -33,6 +36,10 @@ private slots:
     void anEditIsUndoneByTheEditItGivesBack_data();
     void anEditIsUndoneByTheEditItGivesBack();
     void whatIsTypedGoesToTheRecorder();
+    void noSegmentGoesBelowItselfNorDeeperThanAFileHolds();
+    void anotherRowsFigureIsShownAnewAfterAnEdit();
+    void aVelocityAtItsLimitIsWithinIt_data();
+    void aVelocityAtItsLimitIsWithinIt();
 };
 
 namespace {
@@ -93,6 +100,9 @@ void ProjectModelTest::theModelStaysSoundWhileRowsComeAndGo() {
         RowMove{{1, {}}, RowMove::Direction::Up},
         FieldEdit{At({0}), ProjectField::StraightLength, 80.0},
         SettingsEdit{{0.2, 6, 9, 15}},
+        RowRelocation{ProjectPlace{1, {0, 0, 0}}, ProjectPlace{1, {0, 1}}},
+        RowRelocation{ProjectPlace{1, {0, 1}}, ProjectPlace{0, {0, 0}}},
+        RowRelocation{ProjectPlace{0, {0, 0}}, ProjectPlace{1, {1}}},
         RowRemoval{{0, {}}},
     };
     for (const ProjectEdit& edit : edits) {
@@ -262,6 +272,23 @@ void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack_data() {
                                                auto& drops = MainHeader(p).Children[0].Children;
                                                std::swap(drops[0], drops[1]);
                                            });
+    QTest::newRow("a segment below the one above it")
+        << ProjectEdit{RowRelocation{At({0, 1}), At({0, 0, 2})}} << ChangedWorkedExample([&](Project& p) {
+               auto& halls = MainHeader(p).Children;
+               halls[0].Children.push_back(halls[1]);
+               halls.pop_back();
+           });
+    QTest::newRow("a segment beside its parent")
+        << ProjectEdit{RowRelocation{At({0, 0, 0}), At({0, 1})}} << ChangedWorkedExample([&](Project& p) {
+               auto& halls = MainHeader(p).Children;
+               halls.insert(halls.begin() + 1, halls[0].Children[0]);
+               halls[0].Children.erase(halls[0].Children.begin());
+           });
+    QTest::newRow("a segment to the compressor room, after the header")
+        << ProjectEdit{RowRelocation{At({0, 1, 0}), At({1})}} << ChangedWorkedExample([&](Project& p) {
+               p.Networks[0].Segments.push_back(MainHeader(p).Children[1].Children[0]);
+               MainHeader(p).Children[1].Children.clear();
+           });
     const Settings settings{0.2, 5, 8, 12};
     QTest::newRow("the settings") << ProjectEdit{SettingsEdit{settings}} << ChangedWorkedExample([&](Project& p) { p.Sizing = settings; });
     const ProjectTexts texts{"Yeni Fabrika", "B blok", "C. Demir", "Not\nikinci satır"};
@@ -317,6 +344,111 @@ void ProjectModelTest::whatIsTypedGoesToTheRecorder() {
     // The value it holds already: nothing to record.
     QVERIFY(model.setData(length, QStringLiteral("65,0")));
     QCOMPARE(handed.size(), std::size_t{2});
+}
+
+void ProjectModelTest::noSegmentGoesBelowItselfNorDeeperThanAFileHolds() {
+    const Project example = WorkedExampleProject();
+    QVERIFY(!CanApply(example, RowRelocation{At({0}), At({0, 0, 0})}));     // below itself
+    QVERIFY(!CanApply(example, RowRelocation{At({0, 0}), At({0, 0})}));     // where it is
+    QVERIFY(!CanApply(example, RowRelocation{At({0, 0}), At({0, 2})}));     // past the last
+    QVERIFY(!CanApply(example, RowRelocation{{0, {}}, {0, {}}}));           // a network is no segment
+    QVERIFY(CanApply(example, RowRelocation{At({0, 0}), At({0, 1})}));
+    // A chain as deep as a file holds takes nothing below its last segment.
+    Segment chain{"1", SegmentKind::Main, false, 1, 0, {}, {}};
+    for (int level = 1; level < kMostSegmentLevels; ++level) chain = Segment{"1", SegmentKind::Main, false, 1, 0, {}, {chain}};
+    Project deep = example;
+    deep.Networks[0].Segments.push_back(chain);
+    ProjectPlace last{0, {1}};
+    while (SegmentAt(deep.Networks[0], last.Segment)->Children.size() == 1) last.Segment.push_back(0);
+    last.Segment.push_back(0);
+    QCOMPARE(last.Segment.size(), std::size_t(kMostSegmentLevels) + 1);
+    QVERIFY(!CanApply(deep, RowInsertion{last, Segment{}}));
+    QVERIFY(!CanApply(deep, RowRelocation{At({0, 1, 0}), last}));
+    last.Segment.pop_back();
+    QVERIFY(CanApply(deep, RowInsertion{last, Segment{}}));
+    QVERIFY(CanApply(deep, RowInsertion{At({2}), chain}));
+    QVERIFY(!CanApply(deep, RowInsertion{At({0, 0}), chain}));
+}
+
+void ProjectModelTest::anotherRowsFigureIsShownAnewAfterAnEdit() {
+    // The worked example beside a second network, which no edit of the first may touch.
+    Project project = WorkedExampleProject();
+    project.Networks.push_back(Network{"İkinci", 6, {Segment{"Torna", SegmentKind::Main, false, 20, 1, {}, {}}}});
+    ProjectDocument document;
+    ProjectModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    document.Reset(project);
+    const QModelIndex pres2 = model.IndexAt(At({0, 0, 1}), ProjectColumn::OutletPressure);
+    QCOMPARE(pres2.data().toString(), QStringLiteral("6,9273"));  // tests/tools/reference_csv.py; now made and kept
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(model.IndexAt(At({0}), ProjectColumn::StraightLength), QStringLiteral("120")));
+
+    // As a model made anew on the edited project shows it.
+    ProjectDocument fresh;
+    ProjectModel freshModel(fresh);
+    fresh.Reset(document.Contents());
+    const QString now = freshModel.IndexAt(At({0, 0, 1}), ProjectColumn::OutletPressure).data().toString();
+    QVERIFY(now != QStringLiteral("6,9273"));
+    QCOMPARE(pres2.data().toString(), now);
+    const auto covers = [&](const QModelIndex& cell) {
+        return std::any_of(changed.begin(), changed.end(), [&](const QList<QVariant>& signal) {
+            const auto first = signal[0].value<QModelIndex>();
+            const auto last = signal[1].value<QModelIndex>();
+            return first.parent() == cell.parent() && first.row() <= cell.row() && cell.row() <= last.row() &&
+                   first.column() <= cell.column() && cell.column() <= last.column();
+        });
+    };
+    QVERIFY(covers(pres2));
+    QVERIFY(covers(model.IndexAt(At({0}), ProjectColumn::StraightLength)));
+    QVERIFY(covers(model.IndexAt(At({0, 1, 0}), ProjectColumn::Name)));  // whether it warns
+    // Nothing of the other network, and no cell of a value the edit did not change.
+    for (const ProjectPlace& place : {ProjectPlace{1, {}}, ProjectPlace{1, {0}}}) {
+        for (int column = 0; column < kProjectColumnCount; ++column) {
+            QVERIFY(!covers(model.IndexAt(place, static_cast<ProjectColumn>(column))));
+        }
+    }
+    QVERIFY(!covers(model.IndexAt(At({0, 0, 1}), ProjectColumn::StraightLength)));
+    QVERIFY(!covers(model.IndexAt(At({0, 0, 1}), ProjectColumn::Number)));
+}
+
+void ProjectModelTest::aVelocityAtItsLimitIsWithinIt_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<ProjectPlace>("fastest");  // the segment of the kind with the highest velocity
+    QTest::addColumn<QString>("pipe");          // its pipe in the worked example (tests/tools/reference_csv.py)
+    QTest::newRow("the header") << int(SegmentKind::Main) << At({0}) << QStringLiteral("2 1/2\" (DN 65)");
+    QTest::newRow("a distribution line") << int(SegmentKind::Distribution) << At({0, 0}) << QStringLiteral("2\" (DN 50)");
+    QTest::newRow("a drop") << int(SegmentKind::Connection) << At({0, 0, 0}) << QStringLiteral("1\" (DN 25)");
+}
+
+void ProjectModelTest::aVelocityAtItsLimitIsWithinIt() {
+    QFETCH(int, kind);
+    QFETCH(ProjectPlace, fastest);
+    QFETCH(QString, pipe);
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
+    // The kind's limit at its smallest that the worked example's sizes meet: the velocity of its fastest
+    // segment, exactly.
+    double velocity = 0;
+    for (const SegmentResult& result : document.Sizings()[0].Segments) {
+        if (SegmentAt(document.Contents().Networks[0], result.Path)->Kind == SegmentKind(kind)) {
+            velocity = std::max(velocity, result.AirVelocity);
+        }
+    }
+    Settings settings = document.Contents().Sizing;
+    double& limit = SegmentKind(kind) == SegmentKind::Main           ? settings.MainVelocityLimit
+                    : SegmentKind(kind) == SegmentKind::Distribution ? settings.DistributionVelocityLimit
+                                                                     : settings.ConnectionVelocityLimit;
+    limit = velocity;
+    document.Apply(SettingsEdit{settings});
+    const QModelIndex shown = model.IndexAt(fastest, ProjectColumn::Pipe);
+    QCOMPARE(shown.data().toString(), pipe);
+    QVERIFY(!shown.data(ProjectModel::WarningRole).toBool());
+    // A hair below it, the size is too small for it: a larger one, and still no warning.
+    limit = std::nextafter(velocity, 0.0);
+    document.Apply(SettingsEdit{settings});
+    QVERIFY(shown.data().toString() != pipe);
+    QVERIFY(!shown.data(ProjectModel::WarningRole).toBool());
 }
 
 }  // namespace tesmiran
