@@ -14,6 +14,7 @@
 #include "texts/network_figures.h"
 #include "texts/network_texts.h"
 #include "texts/one_line_text.h"
+#include "texts/project_fields.h"
 #include "texts/project_window_texts.h"
 
 namespace tesmiran {
@@ -39,6 +40,11 @@ constexpr qsizetype kMostNameLength = kMostReportTextLength;
 // What a drag from a tree carries besides the segments: which tree, and where they stood in it, so that the
 // tree they are dropped on moves them rather than copying them when it is the same.
 constexpr char kDraggedPlacesMimeType[] = "application/x-tesmiran-dragged-places";
+
+// Where a network's row shows its inlet pressure: beside its name, where the segments' rows show their kind
+// (a network has none), not among the figures at the far end of the row, so that it is read and typed in
+// the network's heading.
+constexpr ProjectColumn kNetworkPressureColumn = ProjectColumn::Kind;
 
 // The figures of a segment, first to last: the columns that the sizing fills.
 constexpr ProjectColumn kFirstFigure = ProjectColumn::Pipe;
@@ -321,7 +327,7 @@ std::optional<ProjectField> ProjectModel::FieldOf(const QModelIndex& index) cons
     if (RowOf(index)->Place.IsNetwork()) {
         switch (ColumnOf(index)) {
             case ProjectColumn::Name: return ProjectField::Name;
-            case ProjectColumn::InletPressure: return ProjectField::InletPressure;
+            case kNetworkPressureColumn: return ProjectField::InletPressure;
             default: return std::nullopt;
         }
     }
@@ -385,6 +391,10 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && IsNumber(column)) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     }
+    if (role == FieldRole) {
+        const std::optional<ProjectField> field = FieldOf(index);
+        return field ? QVariant(static_cast<int>(*field)) : QVariant();
+    }
     return node.Place.IsNetwork() ? NetworkData(node, column, role) : SegmentData(node, column, role);
 }
 
@@ -397,12 +407,17 @@ QVariant ProjectModel::NetworkData(const ProjectRow& node, ProjectColumn column,
                 case ProjectColumn::Name:
                     return OneLineOfPlainText(QString::fromStdString(network.Name), kMostNameLength);
                 case ProjectColumn::Number: return QString::number(node.Place.Network + 1);
-                case ProjectColumn::InletPressure: return ShortestFixedText(network.InletPressure, locale);
+                case kNetworkPressureColumn:
+                    return InletPressureShown(ShortestFixedText(network.InletPressure, locale));
                 default: return {};
             }
         case Qt::EditRole:
             if (column == ProjectColumn::Name) return QString::fromStdString(network.Name);
-            if (column == ProjectColumn::InletPressure) return ShortestFixedText(network.InletPressure, locale);
+            if (column == kNetworkPressureColumn) return ShortestFixedText(network.InletPressure, locale);
+            return {};
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+            if (column == kNetworkPressureColumn) return FieldName(ProjectField::InletPressure);
             return {};
         case WarningRole: return false;
         default: return {};

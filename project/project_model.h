@@ -1,7 +1,8 @@
 #pragma once
 
 // The project as the project window's tree shows it: a QAbstractItemModel over a ProjectDocument
-// (project/project_document.h), its networks at the top (the name, the inlet pressure) and their segments
+// (project/project_document.h), its networks at the top (the name, the inlet pressure beside it, where the
+// segments show their kind) and their segments
 // below in their tree, one column for each value of a segment and each figure of its sizing
 // (texts/project_columns.h). The model holds nothing of the project but where its rows stand and the texts
 // of their figures once shown; it follows the document's signals: the rows that come, go and move, and after
@@ -35,6 +36,9 @@ public:
     // A role of our own: whether the row is a segment the sizing has a problem with (a bool, on every
     // column of the row), so that the window shows the warning icon beside it.
     static constexpr int WarningRole = Qt::UserRole + 1;
+    // Which field of its row a cell shows, where a person gives it (FieldOf): a ProjectField as an int; no
+    // value for a figure. So that a view chooses the editor of a cell by what it edits.
+    static constexpr int FieldRole = Qt::UserRole + 2;
 
     explicit ProjectModel(ProjectDocument& document, QObject* parent = nullptr);
     ~ProjectModel() override;
@@ -42,7 +46,7 @@ public:
     ProjectDocument& Document() const noexcept { return document_; }
 
     // The field of its row that the cell at `index` shows, where a person gives it; nullopt for a figure.
-    //   the network's row, InletPressure -> ProjectField::InletPressure    a segment's Flow -> nullopt
+    //   the network's row, Kind -> ProjectField::InletPressure    a segment's Flow -> nullopt
     std::optional<ProjectField> FieldOf(const QModelIndex& index) const;
     // The cell that shows `field` of the row at `place`; invalid where there is none.
     QModelIndex IndexOf(const ProjectPlace& place, ProjectField field) const;

@@ -25,6 +25,10 @@ QString FieldName(ProjectField field) {
     return {};
 }
 
+QString InletPressureShown(const QString& pressure) {
+    return QCoreApplication::translate("tesmiran", "%1 bar").arg(pressure);
+}
+
 QString ChangeText(const QString& lineName, const QString& what) {
     const QString whole = OneLineOfPlainText(lineName, kMostReportTextLength);
     if (whole.isEmpty()) return what;

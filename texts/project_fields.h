@@ -29,6 +29,10 @@ constexpr bool IsSegmentField(ProjectField field) { return field != ProjectField
 //   StraightLength -> "Uzunluk"    Consumption -> "Tüketim"    InletPressure -> "Giriş Basıncı"
 QString FieldName(ProjectField field);
 
+// A network's inlet pressure as its row shows it, with the unit, `pressure` being the number's text:
+//   "7" -> "7 bar"
+QString InletPressureShown(const QString& pressure);
+
 // What the undo stack calls a change of the row named `lineName` (as it is shown: one line), `what` being
 // the field or the command: "Pres 1 — Uzunluk", "B holü — Sil". A long name is shortened at a whole
 // character; an access-key mark in it (&) is shown as itself, not taken for one. Just `what` for a change

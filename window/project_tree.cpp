@@ -24,6 +24,13 @@ namespace {
 
 ProjectColumn ColumnOf(const QModelIndex& index) { return ProjectModel::ColumnOf(index); }
 
+// The field of its row that the cell edits, as the model says it.
+std::optional<ProjectField> FieldOf(const QModelIndex& index) {
+    const QVariant field = index.data(ProjectModel::FieldRole);
+    if (!field.isValid()) return std::nullopt;
+    return static_cast<ProjectField>(field.toInt());
+}
+
 // The editors of the cells, and the warning sign beside a segment the sizing has a problem with.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -33,7 +40,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         editing_ = index;
-        if (ColumnOf(index) == ProjectColumn::Kind) {
+        if (FieldOf(index) == ProjectField::Kind) {
             auto* kinds = new QComboBox(parent);
             for (SegmentKind kind : {SegmentKind::Main, SegmentKind::Distribution, SegmentKind::Connection}) {
                 kinds->addItem(SegmentKindName(kind));
@@ -43,7 +50,7 @@ public:
         }
         auto* line = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         if (line == nullptr) return nullptr;
-        if (ColumnOf(index) == ProjectColumn::Name) {
+        if (FieldOf(index) == ProjectField::Name) {
             TakeAsOneLine(*line, kMostReportTextLength);
         } else {
             ShowPastedBreaksAsBlanks(*line);

@@ -129,7 +129,9 @@ void ProjectModelTest::theTreeShowsTheFiguresOfTheResultsTable() {
         QCOMPARE(model.IndexAt(places[i], ProjectColumn::Name).data(ProjectModel::WarningRole).toBool(), false);
     }
     QCOMPARE(Shown(model, {0, {}}, ProjectColumn::Name), QStringLiteral("Tesisat"));
-    QCOMPARE(Shown(model, {0, {}}, ProjectColumn::InletPressure), QStringLiteral("7"));
+    // The network's inlet pressure beside its name, where its segments show their kind.
+    QCOMPARE(Shown(model, {0, {}}, ProjectColumn::Kind), QStringLiteral("7 bar"));
+    QCOMPARE(Shown(model, {0, {}}, ProjectColumn::InletPressure), QString());
     QCOMPARE(Shown(model, At({0}), ProjectColumn::StraightLength), QStringLiteral("60"));
     QCOMPARE(Shown(model, At({0}), ProjectColumn::Fittings), QStringLiteral("4 × 90° Dirsek, 2 × T Parça, Düz Geçiş"));
     QCOMPARE(model.headerData(int(ProjectColumn::StraightLength), Qt::Horizontal).toString(), QStringLiteral("Uzunluk (m)"));
@@ -176,9 +178,9 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs_data() {
     QTest::newRow("a length of -0 is 0") << At({0}) << length << QVariant(u"-0"_qs) << edit << QVariant(0.0) << 0;
     QTest::newRow("a negative consumption") << At({0, 0, 0}) << int(ProjectColumn::Consumption) << QVariant(u"-1"_qs)
                                             << edit << QVariant() << int(ErrorNumber::InvalidArgument);
-    QTest::newRow("an inlet pressure of 0") << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure)
+    QTest::newRow("an inlet pressure of 0") << ProjectPlace{0, {}} << int(ProjectColumn::Kind)
                                             << QVariant(u"0"_qs) << edit << QVariant() << int(ErrorNumber::InvalidArgument);
-    QTest::newRow("an inlet pressure") << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure) << QVariant(u"6,5"_qs)
+    QTest::newRow("an inlet pressure") << ProjectPlace{0, {}} << int(ProjectColumn::Kind) << QVariant(u"6,5"_qs)
                                        << edit << QVariant(6.5) << 0;
     QTest::newRow("a name on one line") << At({0}) << int(ProjectColumn::Name) << QVariant(u" Ana\nhat 2 "_qs) << edit
                                         << QVariant(u"Ana hat 2"_qs) << 0;
@@ -189,6 +191,8 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs_data() {
                               << int(Qt::CheckStateRole) << QVariant(true) << 0;
     QTest::newRow("a computed figure takes nothing")
         << At({0}) << int(ProjectColumn::Flow) << QVariant(u"5"_qs) << edit << QVariant() << 0;
+    QTest::newRow("a network's inlet pressure is beside its name, not among the figures")
+        << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure) << QVariant(u"6,5"_qs) << edit << QVariant() << 0;
     QTest::newRow("a network has no length")
         << ProjectPlace{0, {}} << length << QVariant(u"5"_qs) << edit << QVariant() << 0;
 }

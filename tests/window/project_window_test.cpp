@@ -352,7 +352,7 @@ void ProjectWindowTest::aRefusedValueStaysWhereItIsTyped_data() {
         << At({0, 0, 0}) << int(ProjectColumn::Consumption) << "-1"
         << "Tüketim: “-1”\n\nTüketim negatif olamaz: pozitif bir sayı yazın.\n\nHata numarası: 1";
     QTest::newRow("an inlet pressure of 0")
-        << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure) << "0"
+        << ProjectPlace{0, {}} << int(ProjectColumn::Kind) << "0"
         << "Giriş Basıncı: “0”\n\nBu değer 0'dan büyük olmalı: pozitif bir sayı yazın, örneğin 7,5.\n\nHata numarası: 1";
 }
 
