@@ -55,8 +55,11 @@ public:
         } else {
             ShowPastedBreaksAsBlanks(*line);
         }
-        // A screen reader names the field by the column it edits.
-        line->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        // A screen reader names the field by the column it edits; a network's inlet pressure, shown beside its
+        // name, by its own caption.
+        line->setAccessibleName(FieldOf(index) == ProjectField::InletPressure
+                                    ? ColumnCaption(ProjectColumn::InletPressure)
+                                    : index.model()->headerData(index.column(), Qt::Horizontal).toString());
         return line;
     }
 

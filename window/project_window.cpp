@@ -156,7 +156,15 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &ProjectWindow::FollowState);
     connect(&model_, &QAbstractItemModel::rowsMoved, this, &ProjectWindow::FollowState);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &ProjectWindow::FollowState);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ProjectWindow::FollowState);
+    // Asked once for each change of the clipboard, not on every move in the tree: the clipboard of another
+    // program answers only after a round trip to it.
+    const auto followClipboard = [this] {
+        const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+        clipboardHasSegments_ = clipboard != nullptr && clipboard->hasFormat(QString::fromLatin1(kSegmentsMimeType));
+        FollowState();
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, followClipboard);
+    followClipboard();
 
 #if QT_CONFIG(sessionmanager)
     // A desktop that ends its session asks first too; a session that ends all the same leaves the copy.
@@ -703,9 +711,7 @@ void ProjectWindow::FollowState() {
     const bool segment = current && !current->IsNetwork();
     cut_->setEnabled(segment);
     copy_->setEnabled(segment);
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    paste_->setEnabled(!project.Networks.empty() && clipboard != nullptr &&
-                       clipboard->hasFormat(QString::fromLatin1(kSegmentsMimeType)));
+    paste_->setEnabled(!project.Networks.empty() && clipboardHasSegments_);
     indent_->setEnabled(IndentOf(true).has_value());
     outdent_->setEnabled(IndentOf(false).has_value());
 }

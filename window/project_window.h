@@ -170,6 +170,7 @@ private:
     QAction* paste_ = nullptr;
     QAction* indent_ = nullptr;
     QAction* outdent_ = nullptr;
+    bool clipboardHasSegments_ = false;  // whether the clipboard holds segments of our own type
 };
 
 }  // namespace tesmiran

@@ -269,6 +269,9 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain_data() {
         << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: B holü — Tür";
     QTest::newRow("a name") << "" << ProjectPlace{0, {}} << name
                             << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Tesisat — Ad";
+    QTest::newRow("the inlet pressure typed beside the network's name")
+        << "" << ProjectPlace{0, {}} << int(ProjectColumn::Kind)
+        << ChangedWorkedExample([](Project& p) { p.Networks[0].InletPressure = 8; }) << "&Geri Al: Tesisat — Giriş Basıncı";
     QTest::newRow("Girintiyi Artır: the last line below the one above")
         << "IndentAction" << At({0, 1}) << name << ChangedWorkedExample([&](Project& p) {
                auto& halls = MainHeader(p).Children;
@@ -303,6 +306,8 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain() {
     recorded.Choose(place, static_cast<ProjectColumn>(column));
     if (!action.isEmpty()) {
         recorded.Trigger(action.toLatin1().constData());
+    } else if (column == int(ProjectColumn::Kind) && place.IsNetwork()) {
+        QVERIFY(recorded.Type(place, ProjectColumn::Kind, QStringLiteral("8")) != nullptr);
     } else if (column == int(ProjectColumn::Kind)) {
         QTest::keyClick(recorded.Tree(), Qt::Key_F2);
         auto* kinds = qobject_cast<QComboBox*>(QApplication::focusWidget());
