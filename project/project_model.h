@@ -44,6 +44,8 @@ public:
     ~ProjectModel() override;
 
     ProjectDocument& Document() const noexcept { return document_; }
+    // The document's project, for a view that reads it beside the tree.
+    const Project& Contents() const noexcept { return document_.Contents(); }
 
     // The field of its row that the cell at `index` shows, where a person gives it; nullopt for a figure.
     //   the network's row, Kind -> ProjectField::InletPressure    a segment's Flow -> nullopt
@@ -82,7 +84,8 @@ public:
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     // A move from this tree relocates the dragged segment (one step, "Taşı"); anything else puts in the
-    // segments the data holds ("Bırak"). Either lands below `parent`, before `row` or after its last row.
+    // segments the data holds ("Kopyala": a copy with Ctrl, or a drag from another window). Either lands
+    // below `parent`, before `row` or after its last row.
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent) override;
 
     // The places of the distinct rows of `indexes`, in tree order, without those below another of them.

@@ -334,7 +334,7 @@ bool ProjectWindow::OpenRecovered(LeftRecoveryCopy& copy) {
 
 void ProjectWindow::WriteRecoveryCopy() {
     if (history_.isClean() || copiedAt_ == history_.index()) return;
-    if (recovery_.Write(document_.Contents(), path_)) copiedAt_ = history_.index();
+    if (recovery_.Write(model_.Contents(), path_)) copiedAt_ = history_.index();
 }
 
 bool ProjectWindow::MaySetAside() {
@@ -348,7 +348,7 @@ bool ProjectWindow::MaySetAside() {
 }
 
 bool ProjectWindow::SaveTo(const QString& path) {
-    const OutputOutcome outcome = WriteProjectFile(document_.Contents(), path);
+    const OutputOutcome outcome = WriteProjectFile(model_.Contents(), path);
     if (!outcome.Succeeded()) {
         Present(outcome.Message());
         return false;
@@ -373,7 +373,7 @@ QString ProjectWindow::SuggestedPath(const QString& suffix) const {
     QString folder = path_.isEmpty() ? LastProjectFolder(*settings_) : QFileInfo(path_).absolutePath();
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    const QString project = QString::fromStdString(document_.Contents().Texts.Name);
+    const QString project = QString::fromStdString(model_.Contents().Texts.Name);
     if (suffix == QStringLiteral("pdf")) return QDir(folder).filePath(SuggestedReportFileName(project, QDate::currentDate()));
     // The table beside its project, under the project file's name.
     if (!path_.isEmpty()) return QDir(folder).filePath(QFileInfo(path_).completeBaseName() + QLatin1Char('.') + suffix);
@@ -437,7 +437,7 @@ void ProjectWindow::ExportPdf() {
 }
 
 void ProjectWindow::Print() {
-    const OutputOutcome outcome = PrintProjectReportAsked(document_.Contents(), *this, dialogs_.RunPrintDialog,
+    const OutputOutcome outcome = PrintProjectReportAsked(model_.Contents(), *this, dialogs_.RunPrintDialog,
                                                           QFileInfo(SuggestedPath(QStringLiteral("pdf"))).fileName());
     if (outcome.HasFailed()) Present(outcome.Message());
 }

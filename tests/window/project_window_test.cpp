@@ -119,7 +119,7 @@ public:
     void Trigger(const char* name) { Action(name)->trigger(); }
     QTreeView* Tree() { return window.findChild<QTreeView*>(QStringLiteral("ProjectTree")); }
     QString Summary() { return window.findChild<QLabel*>(QStringLiteral("Summary"))->text(); }
-    const Project& Contents() { return window.Document().Contents(); }
+    const Project& Contents() { return window.Model().Contents(); }
     QModelIndex Cell(const ProjectPlace& place, ProjectColumn column) { return window.Model().IndexAt(place, column); }
     void Choose(const ProjectPlace& place, ProjectColumn column = ProjectColumn::Name) {
         Tree()->setCurrentIndex(Cell(place, column));
@@ -591,7 +591,7 @@ void ProjectWindowTest::aRecoveredProjectOpensModified() {
     ProjectWindow window(std::make_unique<QSettings>(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
                          recovery);
     QVERIFY(window.OpenRecovered(copies.front()));
-    QCOMPARE(window.Document().Contents(), project);
+    QCOMPARE(window.Model().Contents(), project);
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.FilePath(), QStringLiteral("/plant/Fabrika.tesmiran"));
     // Its own copy holds it now; the one left is gone.
@@ -704,7 +704,7 @@ void ProjectWindowTest::form1OpensTheProjectWindow() {
     QTRY_COMPARE(projectWindows().size(), 1);  // a button's access key presses it a moment later
     ProjectWindow* window = projectWindows().front();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->Document().Contents(), WorkedExampleProject());
+    QCOMPARE(window->Model().Contents(), WorkedExampleProject());
     // Asked again, the same window comes to the front.
     form.findChild<QPushButton*>(QStringLiteral("ProjectButton"))->click();
     QCOMPARE(projectWindows().size(), 1);
