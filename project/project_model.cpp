@@ -560,6 +560,26 @@ bool ProjectModel::dropMimeData(const QMimeData* data, Qt::DropAction action, in
         if (!to) return false;  // not below itself
         return document_.Change(RowRelocation{dragged.front(), *to}, MovedByDragName()).Succeeded();
     }
+    if (action == Qt::MoveAction && !dragged.empty()) {
+        // Several: taken out, the last first so that the places of the others hold, then put in together
+        // where the drop leaves them, in one step.
+        std::vector<ProjectEdit> edits;
+        std::vector<Segment> moved;
+        std::optional<ProjectPlace> at = place;
+        for (auto from = dragged.rbegin(); from != dragged.rend() && at; ++from) {
+            const Segment* segment = document_.SegmentAtPlace(*from);
+            if (segment == nullptr) return false;
+            moved.insert(moved.begin(), *segment);
+            edits.push_back(RowRemoval{*from});
+            at = PlaceAfterRemoval(*from, *at);
+        }
+        if (!at) return false;  // not below one of them
+        for (const Segment& segment : moved) {
+            edits.push_back(RowInsertion{*at, segment});
+            ++at->Segment.back();
+        }
+        return document_.Change(std::move(edits), MovedByDragName()).Succeeded();
+    }
     const Outcome<std::vector<Segment>> segments = SegmentsFromJson(data->data(QString::fromLatin1(kSegmentsMimeType)));
     if (!segments.Succeeded()) return false;
     std::vector<ProjectEdit> insertions;

@@ -3,6 +3,7 @@
 // of edit undone by the edit it gives back and done again by that one's.
 
 #include <QAbstractItemModelTester>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
@@ -40,6 +41,7 @@ private slots:
     void anotherRowsFigureIsShownAnewAfterAnEdit();
     void aVelocityAtItsLimitIsWithinIt_data();
     void aVelocityAtItsLimitIsWithinIt();
+    void rowsDraggedTogetherMoveTogether();
 };
 
 namespace {
@@ -453,6 +455,38 @@ void ProjectModelTest::aVelocityAtItsLimitIsWithinIt() {
     document.Apply(SettingsEdit{settings});
     QVERIFY(shown.data().toString() != pipe);
     QVERIFY(!shown.data(ProjectModel::WarningRole).toBool());
+}
+
+void ProjectModelTest::rowsDraggedTogetherMoveTogether() {
+    ProjectDocument document;
+    ProjectModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    document.Reset(WorkedExampleProject());
+    std::vector<std::size_t> steps;
+    document.SetRecorder([&](std::vector<ProjectEdit> edits, const QString&) {
+        steps.push_back(edits.size());
+        for (const ProjectEdit& edit : edits) document.Apply(edit);
+    });
+    // Pres 1 and Boya kabini, with the cells of each row and a row twice, dropped on B holü: its last lines.
+    std::unique_ptr<QMimeData> dragged(model.mimeData({model.IndexAt(At({0, 1, 0}), ProjectColumn::Kind),
+                                                       model.IndexAt(At({0, 0, 0})), model.IndexAt(At({0, 1, 0}))}));
+    QVERIFY(dragged != nullptr);
+    QVERIFY(model.dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, model.IndexAt(At({0, 1}))));
+    QCOMPARE(document.Contents(), ChangedWorkedExample([](Project& p) {
+                 auto& halls = MainHeader(p).Children;
+                 const Segment pres1 = halls[0].Children[0];
+                 halls[0].Children.erase(halls[0].Children.begin());
+                 halls[1].Children.insert(halls[1].Children.begin(), pres1);
+             }));
+    QCOMPARE(steps, std::vector<std::size_t>{4});  // one step: two taken out, two put in
+    // What another tree dragged is segments put in, never places of this one.
+    ProjectDocument other;
+    ProjectModel otherModel(other);
+    other.Reset(WorkedExampleProject());
+    dragged.reset(otherModel.mimeData({otherModel.IndexAt(At({0}))}));
+    QVERIFY(model.dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, model.IndexAt({0, {}})));
+    QCOMPARE(document.Contents().Networks[0].Segments.size(), std::size_t{2});
+    QCOMPARE(document.Contents().Networks[0].Segments[0], WorkedExampleProject().Networks[0].Segments[0]);
 }
 
 }  // namespace tesmiran
