@@ -498,9 +498,14 @@ void ProjectWindow::ShowSpot(const ProjectEdit& applied, const std::optional<Ope
 }
 
 bool ProjectWindow::CheckTypedText(const QModelIndex& index, const QString& text, bool tell) {
-    const Outcome<std::optional<ProjectEdit>> edit = model_.EditOf(index, text, Qt::EditRole);
-    if (!edit.Succeeded() && tell) dialogs_.Present(*this, ShownError{edit.ErrorNumber(), edit.Message()});
-    return edit.Succeeded();
+    bool taken = false;
+    // From inside the field's event filter: nothing may leave it.
+    Deliver([&] {
+        const Outcome<std::optional<ProjectEdit>> edit = model_.EditOf(index, text, Qt::EditRole);
+        taken = edit.Succeeded();
+        if (!taken && tell) dialogs_.Present(*this, ShownError{edit.ErrorNumber(), edit.Message()});
+    });
+    return taken;
 }
 
 std::optional<ProjectPlace> ProjectWindow::CurrentPlace() const {
