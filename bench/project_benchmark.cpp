@@ -1,6 +1,6 @@
 // The project window's work on a large project: the generated plant of bench/generated_plant.h, 1,000
-// segments. An edit of a cell through the tree's model, which sizes the whole project again and tells the
-// view every figure may have changed, undone at once, as the undo stack does (two edits an iteration); the
+// segments. An edit of a field through the project document, which sizes its network again and tells the
+// tree's model, which tells the view that the network's figures may have changed, undone at once, as the undo stack does (two edits an iteration); the
 // figures' texts of every row, as a view showing all of them asks for them; and the project's file, read
 // and written.
 
@@ -23,13 +23,14 @@ tesmiran::Project Plant() {
 
 // Types another length into a drop and undoes it.
 void EditThroughTheModel(benchmark::State& state) {
-    tesmiran::ProjectModel model;
-    model.Reset(Plant());
+    tesmiran::ProjectDocument document;
+    tesmiran::ProjectModel model(document);
+    document.Reset(Plant());
     const tesmiran::ProjectPlace drop{2, {0, 4, 7}};
     for (auto _ : state) {
         const tesmiran::ProjectEdit undo =
-            model.Apply(tesmiran::CellEdit{drop, tesmiran::ProjectColumn::StraightLength, 12.5});
-        model.Apply(undo);
+            document.Apply(tesmiran::FieldEdit{drop, tesmiran::ProjectField::StraightLength, 12.5});
+        document.Apply(undo);
     }
     state.counters["edits"] = benchmark::Counter(2 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -37,12 +38,13 @@ BENCHMARK(EditThroughTheModel)->Unit(benchmark::kMillisecond);
 
 // Every figure of every row after an edit, as a view that showed all of them would ask.
 void ShowEveryFigure(benchmark::State& state) {
-    tesmiran::ProjectModel model;
-    model.Reset(Plant());
+    tesmiran::ProjectDocument document;
+    tesmiran::ProjectModel model(document);
+    document.Reset(Plant());
     const tesmiran::ProjectPlace drop{2, {0, 4, 7}};
     double cells = 0;
     for (auto _ : state) {
-        model.Apply(tesmiran::CellEdit{drop, tesmiran::ProjectColumn::StraightLength, cells > 0 ? 12.5 : 13.5});
+        document.Apply(tesmiran::FieldEdit{drop, tesmiran::ProjectField::StraightLength, cells > 0 ? 12.5 : 13.5});
         cells = 0;
         const auto walk = [&](auto& self, const QModelIndex& parent) -> void {
             for (int row = 0; row < model.rowCount(parent); ++row) {
@@ -78,9 +80,10 @@ void OpenTheFile(benchmark::State& state) {
         tesmiran::ProjectReading reading = tesmiran::ReadProjectFile(path);
         if (!reading.Read) state.SkipWithError("not read");
         // Opened in the window: the model takes it and sizes it.
-        tesmiran::ProjectModel model;
-        model.Reset(std::move(*reading.Read));
-        benchmark::DoNotOptimize(model.Sizings().data());
+        tesmiran::ProjectDocument document;
+        tesmiran::ProjectModel model(document);
+        document.Reset(std::move(*reading.Read));
+        benchmark::DoNotOptimize(document.Sizings().data());
     }
 }
 BENCHMARK(OpenTheFile)->Unit(benchmark::kMillisecond);

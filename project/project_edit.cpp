@@ -1,8 +1,11 @@
 #include "project/project_edit.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <utility>
+
+#include "project/project_file.h"
 
 namespace tesmiran {
 namespace {
@@ -65,35 +68,54 @@ std::optional<ProjectPlace> Neighbour(const Project& project, const ProjectPlace
     return neighbour;
 }
 
-// Whether `value` is of the type `column` holds on a network's row (`network`) or on a segment's.
-bool FitsColumn(const CellValue& value, ProjectColumn column, bool network) {
-    switch (column) {
-        case ProjectColumn::Name: return std::holds_alternative<std::string>(value);
-        case ProjectColumn::InletPressure: return network && std::holds_alternative<double>(value);
-        case ProjectColumn::Kind: return !network && std::holds_alternative<SegmentKind>(value);
-        case ProjectColumn::Ring: return !network && std::holds_alternative<bool>(value);
-        case ProjectColumn::StraightLength:
-        case ProjectColumn::Consumption: return !network && std::holds_alternative<double>(value);
-        case ProjectColumn::Fittings: return !network && std::holds_alternative<FittingCounts>(value);
-        default: return false;  // a figure of the sizing, which no one types
+// Whether `value` is of the type `field` holds, on a network's row (`network`) or on a segment's.
+bool FitsField(const FieldValue& value, ProjectField field, bool network) {
+    if (network ? !IsNetworkField(field) : !IsSegmentField(field)) return false;
+    switch (field) {
+        case ProjectField::Name: return std::holds_alternative<std::string>(value);
+        case ProjectField::Kind: return std::holds_alternative<SegmentKind>(value);
+        case ProjectField::Ring: return std::holds_alternative<bool>(value);
+        case ProjectField::InletPressure:
+        case ProjectField::StraightLength:
+        case ProjectField::Consumption: return std::holds_alternative<double>(value);
+        case ProjectField::Fittings: return std::holds_alternative<FittingCounts>(value);
     }
+    return false;
 }
 
-// Puts `value` into the cell (one FitsColumn takes) and returns what it held.
-CellValue Exchange(Network& network, ProjectColumn column, const CellValue& value) {
-    if (column == ProjectColumn::Name) return std::exchange(network.Name, std::get<std::string>(value));
+// Puts `value` into the field (one FitsField takes) and returns what it held.
+FieldValue Exchange(Network& network, ProjectField field, const FieldValue& value) {
+    if (field == ProjectField::Name) return std::exchange(network.Name, std::get<std::string>(value));
     return std::exchange(network.InletPressure, std::get<double>(value));
 }
 
-CellValue Exchange(Segment& segment, ProjectColumn column, const CellValue& value) {
-    switch (column) {
-        case ProjectColumn::Name: return std::exchange(segment.Name, std::get<std::string>(value));
-        case ProjectColumn::Kind: return std::exchange(segment.Kind, std::get<SegmentKind>(value));
-        case ProjectColumn::Ring: return std::exchange(segment.Ring, std::get<bool>(value));
-        case ProjectColumn::StraightLength: return std::exchange(segment.StraightLength, std::get<double>(value));
-        case ProjectColumn::Consumption: return std::exchange(segment.Consumption, std::get<double>(value));
+FieldValue Exchange(Segment& segment, ProjectField field, const FieldValue& value) {
+    switch (field) {
+        case ProjectField::Name: return std::exchange(segment.Name, std::get<std::string>(value));
+        case ProjectField::Kind: return std::exchange(segment.Kind, std::get<SegmentKind>(value));
+        case ProjectField::Ring: return std::exchange(segment.Ring, std::get<bool>(value));
+        case ProjectField::StraightLength: return std::exchange(segment.StraightLength, std::get<double>(value));
+        case ProjectField::Consumption: return std::exchange(segment.Consumption, std::get<double>(value));
         default: return std::exchange(segment.Fittings, std::get<FittingCounts>(value));
     }
+}
+
+// Whether a segment of `levels` levels may stand at `place` (a segment's): no deeper than a file holds.
+bool FitsDepth(const ProjectPlace& place, int levels) {
+    return place.Segment.size() - 1 + static_cast<std::size_t>(levels) <= static_cast<std::size_t>(kMostSegmentLevels);
+}
+
+// Whether the segment at `from` may go to `to` (RowRelocation), in the project before it goes.
+bool CanRelocate(const Project& project, const ProjectPlace& from, const ProjectPlace& to) {
+    if (from.IsNetwork() || to.IsNetwork() || from == to || !HasPlace(project, from)) return false;
+    if (to.Network >= project.Networks.size()) return false;
+    const ProjectPlace before = PlaceBeforeRemoval(from, to);
+    // Not below itself.
+    if (before.Network == from.Network && before.Segment.size() > from.Segment.size() &&
+        std::equal(from.Segment.begin(), from.Segment.end(), before.Segment.begin())) {
+        return false;
+    }
+    return CanStand(project, before) && FitsDepth(to, LevelsOf(*SegmentAt(project.Networks[from.Network], from.Segment)));
 }
 
 Segment& SegmentOf(Project& project, const ProjectPlace& place) {
@@ -110,18 +132,59 @@ const std::vector<Segment>* SiblingsOf(const Network& network, const std::vector
     return Siblings(network, path);
 }
 
+ProjectPlace PlaceBeforeRemoval(const ProjectPlace& from, const ProjectPlace& to) {
+    ProjectPlace before = to;
+    if (from.IsNetwork() && to.IsNetwork()) {
+        if (to.Network >= from.Network) ++before.Network;
+        return before;
+    }
+    if (from.IsNetwork() || to.Network != from.Network || to.Segment.size() < from.Segment.size()) return before;
+    const std::size_t level = from.Segment.size() - 1;
+    // Below the same parent as the segment taken out, at or after its place: one further on before it goes.
+    if (std::equal(from.Segment.begin(), from.Segment.begin() + static_cast<std::ptrdiff_t>(level), to.Segment.begin()) &&
+        to.Segment[level] >= from.Segment[level]) {
+        ++before.Segment[level];
+    }
+    return before;
+}
+
+std::optional<ProjectPlace> PlaceAfterRemoval(const ProjectPlace& from, const ProjectPlace& before) {
+    ProjectPlace after = before;
+    if (from.IsNetwork() || before.IsNetwork() || before.Network != from.Network ||
+        before.Segment.size() < from.Segment.size()) {
+        return after;
+    }
+    const std::size_t level = from.Segment.size() - 1;
+    if (!std::equal(from.Segment.begin(), from.Segment.begin() + static_cast<std::ptrdiff_t>(level), before.Segment.begin())) {
+        return after;
+    }
+    if (before.Segment.size() > from.Segment.size() && before.Segment[level] == from.Segment[level]) return std::nullopt;
+    if (before.Segment[level] > from.Segment[level]) --after.Segment[level];
+    return after;
+}
+
+int LevelsOf(const Segment& segment) {
+    int below = 0;
+    for (const Segment& child : segment.Children) below = std::max(below, LevelsOf(child));
+    return below + 1;
+}
+
 bool CanApply(const Project& project, const ProjectEdit& edit) {
     return std::visit(
         Overloaded{
-            [&](const CellEdit& cell) {
-                return HasPlace(project, cell.Place) && FitsColumn(cell.Value, cell.Column, cell.Place.IsNetwork());
+            [&](const FieldEdit& field) {
+                return HasPlace(project, field.Place) && FitsField(field.Value, field.Field, field.Place.IsNetwork());
             },
             [&](const RowInsertion& insertion) {
-                return CanStand(project, insertion.Place) &&
-                       std::holds_alternative<Network>(insertion.Row) == insertion.Place.IsNetwork();
+                if (!CanStand(project, insertion.Place)) return false;
+                if (const auto* segment = std::get_if<Segment>(&insertion.Row)) {
+                    return !insertion.Place.IsNetwork() && FitsDepth(insertion.Place, LevelsOf(*segment));
+                }
+                return insertion.Place.IsNetwork();
             },
             [&](const RowRemoval& removal) { return HasPlace(project, removal.Place); },
             [&](const RowMove& move) { return Neighbour(project, move.Place, move.Towards).has_value(); },
+            [&](const RowRelocation& relocation) { return CanRelocate(project, relocation.From, relocation.To); },
             [](const SettingsEdit&) { return true; },
             [](const TextsEdit&) { return true; },
         },
@@ -131,11 +194,11 @@ bool CanApply(const Project& project, const ProjectEdit& edit) {
 ProjectEdit ApplyEdit(Project& project, const ProjectEdit& edit) {
     return std::visit(
         Overloaded{
-            [&](const CellEdit& cell) -> ProjectEdit {
-                CellValue old = cell.Place.IsNetwork()
-                                    ? Exchange(project.Networks[cell.Place.Network], cell.Column, cell.Value)
-                                    : Exchange(SegmentOf(project, cell.Place), cell.Column, cell.Value);
-                return CellEdit{cell.Place, cell.Column, std::move(old)};
+            [&](const FieldEdit& field) -> ProjectEdit {
+                FieldValue old = field.Place.IsNetwork()
+                                     ? Exchange(project.Networks[field.Place.Network], field.Field, field.Value)
+                                     : Exchange(SegmentOf(project, field.Place), field.Field, field.Value);
+                return FieldEdit{field.Place, field.Field, std::move(old)};
             },
             [&](const RowInsertion& insertion) -> ProjectEdit {
                 const ProjectPlace& place = insertion.Place;
@@ -174,6 +237,15 @@ ProjectEdit ApplyEdit(Project& project, const ProjectEdit& edit) {
                 const RowMove::Direction back =
                     move.Towards == RowMove::Direction::Up ? RowMove::Direction::Down : RowMove::Direction::Up;
                 return RowMove{std::move(to), back};
+            },
+            [&](const RowRelocation& relocation) -> ProjectEdit {
+                std::vector<Segment>& from = *SiblingsOf(project.Networks[relocation.From.Network], relocation.From.Segment);
+                const auto at = from.begin() + static_cast<std::ptrdiff_t>(relocation.From.Segment.back());
+                Segment moved = std::move(*at);
+                from.erase(at);
+                std::vector<Segment>& to = *SiblingsOf(project.Networks[relocation.To.Network], relocation.To.Segment);
+                to.insert(to.begin() + static_cast<std::ptrdiff_t>(relocation.To.Segment.back()), std::move(moved));
+                return RowRelocation{relocation.To, relocation.From};
             },
             [&](const SettingsEdit& settings) -> ProjectEdit {
                 return SettingsEdit{std::exchange(project.Sizing, settings.Value)};

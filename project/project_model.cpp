@@ -1,51 +1,67 @@
 #include "project/project_model.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QLocale>
-#include <span>
+#include <QMimeData>
+#include <algorithm>
+#include <set>
+#include <tuple>
 #include <utility>
 
-#include "runtime/number_reading.h"
-#include "sizing/input_error.h"
+#include "project/project_file.h"
+#include "project/segment_clipboard.h"
 #include "texts/network_figures.h"
 #include "texts/network_texts.h"
 #include "texts/one_line_text.h"
+#include "texts/project_fields.h"
+#include "texts/project_window_texts.h"
 
 namespace tesmiran {
 
 // A row of the tree. The nodes stand for the rows, so that an index keeps pointing at its row while rows
-// are put in, taken out and moved around it; what a row shows is looked up again after every change.
+// are put in, taken out and moved around it; what a row shows is looked up in the document by its place.
 struct ProjectRow {
     ProjectRow* Parent = nullptr;
     std::vector<std::unique_ptr<ProjectRow>> Children;
-    // Set again after every change (Refresh):
+    // Set again after every change of the rows (Refresh):
     int Row = 0;
     ProjectPlace Place;
-    const Network* OfNetwork = nullptr;  // the row's network
-    const Segment* OfSegment = nullptr;  // the row's segment; nullptr for a network's row
-    const SegmentResult* Result = nullptr;
-    // The figures' texts, made when first shown after a change.
+    std::size_t ResultIndex = 0;  // of a segment: its result in its network's sizing
+    // The figures' texts, made when first shown after the figures changed.
     mutable std::optional<SegmentFigures> Figures;
 };
 
 namespace {
 
-// The most a name typed into the tree may hold: a name, not a page.
+// The most of a name shown in a cell: a name, not a page.
 constexpr qsizetype kMostNameLength = kMostReportTextLength;
+
+// What a drag from a tree carries besides the segments: which tree, and where they stood in it, so that the
+// tree they are dropped on moves them rather than copying them when it is the same.
+constexpr char kDraggedPlacesMimeType[] = "application/x-tesmiran-dragged-places";
+
+// Where a network's row shows its inlet pressure: beside its name, where the segments' rows show their kind
+// (a network has none), not among the figures at the far end of the row, so that it is read and typed in
+// the network's heading.
+constexpr ProjectColumn kNetworkPressureColumn = ProjectColumn::Kind;
+
+// The figures of a segment, first to last: the columns that the sizing fills.
+constexpr ProjectColumn kFirstFigure = ProjectColumn::Pipe;
+constexpr ProjectColumn kLastFigure = ProjectColumn::Note;
 
 template <typename Row>
 std::vector<std::unique_ptr<ProjectRow>> RowsFor(const std::vector<Row>& rows, ProjectRow* parent);
 
-std::unique_ptr<ProjectRow> RowFor(const Segment& segment, ProjectRow* parent) {
+template <typename Row>
+std::unique_ptr<ProjectRow> RowFor(const Row& row, ProjectRow* parent) {
     auto node = std::make_unique<ProjectRow>();
     node->Parent = parent;
-    node->Children = RowsFor(segment.Children, node.get());
-    return node;
-}
-
-std::unique_ptr<ProjectRow> RowFor(const Network& network, ProjectRow* parent) {
-    auto node = std::make_unique<ProjectRow>();
-    node->Parent = parent;
-    node->Children = RowsFor(network.Segments, node.get());
+    if constexpr (std::is_same_v<Row, Network>) {
+        node->Children = RowsFor(row.Segments, node.get());
+    } else {
+        node->Children = RowsFor(row.Children, node.get());
+    }
     return node;
 }
 
@@ -56,13 +72,6 @@ std::vector<std::unique_ptr<ProjectRow>> RowsFor(const std::vector<Row>& rows, P
     for (const Row& row : rows) nodes.push_back(RowFor(row, parent));
     return nodes;
 }
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 bool IsNumber(ProjectColumn column) {
     switch (column) {
@@ -79,20 +88,6 @@ bool IsNumber(ProjectColumn column) {
         case ProjectColumn::AirVelocity: return true;
         default: return false;
     }
-}
-
-// A number typed into a cell of `column`, read as the window reads its inputs and refused where the project
-// cannot hold it.
-double TypedNumber(const QString& text, ProjectColumn column) {
-    const double value = ReadNumber(text.toStdString()) + 0.0;  // a typed -0 is 0
-    if (column == ProjectColumn::InletPressure && !(value > 0)) {
-        throw RuntimeError(ErrorNumber::InvalidArgument, ErrorKind::NotAboveZero);
-    }
-    if (value < 0) {
-        const Input input = column == ProjectColumn::StraightLength ? Input::PipeLength : Input::FreeAirFlow;
-        throw InputError(RuntimeError(ErrorNumber::InvalidArgument, ErrorKind::NegativeBase), input);
-    }
-    return value;
 }
 
 QString FigureText(const SegmentFigures& figures, ProjectColumn column) {
@@ -113,69 +108,184 @@ QString FigureText(const SegmentFigures& figures, ProjectColumn column) {
     }
 }
 
+QByteArray PlacesBytes(const QUuid& tree, const std::vector<ProjectPlace>& places) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << tree << static_cast<quint32>(places.size());
+    for (const ProjectPlace& place : places) {
+        out << static_cast<quint64>(place.Network) << static_cast<quint32>(place.Segment.size());
+        for (std::size_t index : place.Segment) out << static_cast<quint64>(index);
+    }
+    return bytes;
+}
+
+// The places a drag from the tree `tree` carries; none for one from elsewhere, or bytes that hold no places.
+std::vector<ProjectPlace> PlacesFrom(const QByteArray& bytes, const QUuid& tree) {
+    QDataStream in(bytes);
+    QUuid from;
+    quint32 count = 0;
+    in >> from >> count;
+    if (in.status() != QDataStream::Ok || from != tree) return {};
+    std::vector<ProjectPlace> places;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        quint64 network = 0;
+        quint32 levels = 0;
+        in >> network >> levels;
+        if (levels > static_cast<quint32>(kMostSegmentLevels)) return {};
+        ProjectPlace place{static_cast<std::size_t>(network), {}};
+        for (quint32 level = 0; level < levels; ++level) {
+            quint64 index = 0;
+            in >> index;
+            place.Segment.push_back(static_cast<std::size_t>(index));
+        }
+        places.push_back(std::move(place));
+    }
+    if (in.status() != QDataStream::Ok) return {};
+    return places;
+}
+
 }  // namespace
 
-ProjectModel::ProjectModel(QObject* parent) : QAbstractItemModel(parent), root_(std::make_unique<ProjectRow>()) {
-    Recompute();
+ProjectModel::ProjectModel(ProjectDocument& document, QObject* parent)
+    : QAbstractItemModel(parent), document_(document), root_(std::make_unique<ProjectRow>()) {
+    Rebuild();
+    connect(&document_, &ProjectDocument::AboutToReset, this, [this] { beginResetModel(); });
+    connect(&document_, &ProjectDocument::WasReset, this, [this] {
+        Rebuild();
+        endResetModel();
+    });
+    connect(&document_, &ProjectDocument::RowAboutToBeInserted, this, [this](const ProjectPlace& place) {
+        const int row = static_cast<int>(place.IsNetwork() ? place.Network : place.Segment.back());
+        beginInsertRows(IndexOfRow(ParentRowOf(place), 0), row, row);
+    });
+    connect(&document_, &ProjectDocument::RowInserted, this, &ProjectModel::FollowInsertion);
+    connect(&document_, &ProjectDocument::RowAboutToBeRemoved, this, [this](const ProjectPlace& place) {
+        const int row = static_cast<int>(place.IsNetwork() ? place.Network : place.Segment.back());
+        beginRemoveRows(IndexOfRow(ParentRowOf(place), 0), row, row);
+    });
+    connect(&document_, &ProjectDocument::RowRemoved, this, &ProjectModel::FollowRemoval);
+    connect(&document_, &ProjectDocument::RowAboutToMove, this, [this](const ProjectPlace& from, const ProjectPlace& to) {
+        const int row = static_cast<int>(from.IsNetwork() ? from.Network : from.Segment.back());
+        // Qt counts the place a row goes to before it goes.
+        const ProjectPlace before = PlaceBeforeRemoval(from, to);
+        const int destination = static_cast<int>(before.IsNetwork() ? before.Network : before.Segment.back());
+        [[maybe_unused]] const bool moves = beginMoveRows(IndexOfRow(ParentRowOf(from), 0), row, row,
+                                                          IndexOfRow(ParentRowOf(before), 0), destination);
+        Q_ASSERT(moves);  // the document moves a row only where it can go
+    });
+    connect(&document_, &ProjectDocument::RowMoved, this, &ProjectModel::FollowMove);
+    connect(&document_, &ProjectDocument::FiguresChanged, this, &ProjectModel::AnnounceFigures);
+    connect(&document_, &ProjectDocument::FieldChanged, this, &ProjectModel::AnnounceField);
 }
 
 ProjectModel::~ProjectModel() = default;
 
-void ProjectModel::Reset(Project project) {
-    beginResetModel();
-    project_ = std::move(project);
-    root_->Children = RowsFor(project_.Networks, root_.get());
-    Recompute();
-    endResetModel();
-    emit Recomputed();
-}
-
-void ProjectModel::SetEditHook(EditHook hook) { editHook_ = std::move(hook); }
-
-void ProjectModel::Recompute() {
-    sizings_ = SizeNetworks(project_.Networks, project_.Sizing);
+void ProjectModel::Rebuild() {
+    root_->Children = RowsFor(document_.Contents().Networks, root_.get());
     Refresh();
 }
 
 void ProjectModel::Refresh() {
-    // Walks the rows in tree order beside the networks' segments, so that each segment meets its result:
-    // SizeNetwork gives them in the same order.
+    // Walks the rows in tree order, so that each segment meets its result: SizeNetwork gives them in the
+    // same order.
     for (std::size_t n = 0; n < root_->Children.size(); ++n) {
         ProjectRow& networkNode = *root_->Children[n];
         networkNode.Row = static_cast<int>(n);
         networkNode.Place = {n, {}};
-        networkNode.OfNetwork = &project_.Networks[n];
-        networkNode.OfSegment = nullptr;
-        networkNode.Result = nullptr;
         std::size_t result = 0;
-        const auto walk = [&](auto& self, ProjectRow& parent, const std::vector<Segment>& segments) -> void {
+        const auto walk = [&](auto& self, ProjectRow& parent) -> void {
             for (std::size_t i = 0; i < parent.Children.size(); ++i) {
                 ProjectRow& node = *parent.Children[i];
                 node.Row = static_cast<int>(i);
                 node.Place = parent.Place;
                 node.Place.Segment.push_back(i);
-                node.OfNetwork = networkNode.OfNetwork;
-                node.OfSegment = &segments[i];
-                node.Result = &sizings_[n].Segments[result++];
+                node.ResultIndex = result++;
                 node.Figures.reset();
-                self(self, node, segments[i].Children);
+                self(self, node);
             }
         };
-        walk(walk, networkNode, project_.Networks[n].Segments);
+        walk(walk, networkNode);
     }
 }
 
-void ProjectModel::AnnounceAllFigures() {
-    // Any change may change any figure of its network (the shares, the pressures) and a change of the
-    // settings every figure: every row of every parent, all columns.
-    const auto announce = [this](auto& self, const ProjectRow& parent) -> void {
-        if (parent.Children.empty()) return;
-        emit dataChanged(IndexOfRow(parent.Children.front().get(), 0),
-                         IndexOfRow(parent.Children.back().get(), kProjectColumnCount - 1));
-        for (const auto& child : parent.Children) self(self, *child);
-    };
-    announce(announce, *root_);
-    emit Recomputed();
+void ProjectModel::FollowInsertion(const ProjectPlace& place) {
+    ProjectRow* parent = ParentRowOf(place);
+    const std::size_t row = place.IsNetwork() ? place.Network : place.Segment.back();
+    std::unique_ptr<ProjectRow> node = place.IsNetwork() ? RowFor(document_.Contents().Networks[place.Network], parent)
+                                                         : RowFor(*document_.SegmentAtPlace(place), parent);
+    parent->Children.insert(parent->Children.begin() + static_cast<std::ptrdiff_t>(row), std::move(node));
+    Refresh();
+    endInsertRows();
+    AnnounceNumbers(place);
+}
+
+void ProjectModel::FollowRemoval(const ProjectPlace& place) {
+    ProjectRow* parent = ParentRowOf(place);
+    const std::size_t row = place.IsNetwork() ? place.Network : place.Segment.back();
+    parent->Children.erase(parent->Children.begin() + static_cast<std::ptrdiff_t>(row));
+    Refresh();
+    endRemoveRows();
+    AnnounceNumbers(place);
+}
+
+void ProjectModel::FollowMove(const ProjectPlace& from, const ProjectPlace& to) {
+    ProjectRow* source = ParentRowOf(from);
+    const std::size_t row = from.IsNetwork() ? from.Network : from.Segment.back();
+    std::unique_ptr<ProjectRow> node = std::move(source->Children[row]);
+    source->Children.erase(source->Children.begin() + static_cast<std::ptrdiff_t>(row));
+    // The rows stand now as the document's do once the row is taken out, where `to` is counted.
+    ProjectRow* destination = ParentRowOf(to);
+    node->Parent = destination;
+    const std::size_t at = to.IsNetwork() ? to.Network : to.Segment.back();
+    destination->Children.insert(destination->Children.begin() + static_cast<std::ptrdiff_t>(at), std::move(node));
+    Refresh();
+    endMoveRows();
+    AnnounceNumbers(from);
+    if (to.Network != from.Network || from.IsNetwork()) AnnounceNumbers(to);
+}
+
+void ProjectModel::AnnounceColumns(const ProjectRow& parent, ProjectColumn first, ProjectColumn last, const QList<int>& roles) {
+    if (parent.Children.empty()) return;
+    emit dataChanged(IndexOfRow(parent.Children.front().get(), static_cast<int>(first)),
+                     IndexOfRow(parent.Children.back().get(), static_cast<int>(last)), roles);
+}
+
+void ProjectModel::AnnounceFigures(const std::vector<std::size_t>& networks) {
+    // Any figure of a network's segments may change with any of its values (the shares, the pressures): the
+    // figures of its rows, and beside their names whether they warn; and the network's own row.
+    for (std::size_t n : networks) {
+        if (n >= root_->Children.size()) continue;
+        const ProjectRow* network = root_->Children[n].get();
+        emit dataChanged(IndexOfRow(network, 0), IndexOfRow(network, kProjectColumnCount - 1));
+        const auto announce = [this](auto& self, const ProjectRow& parent) -> void {
+            for (const auto& child : parent.Children) child->Figures.reset();
+            AnnounceColumns(parent, ProjectColumn::Name, ProjectColumn::Name,
+                            {WarningRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+            AnnounceColumns(parent, kFirstFigure, kLastFigure);
+            for (const auto& child : parent.Children) self(self, *child);
+        };
+        announce(announce, *network);
+    }
+}
+
+void ProjectModel::AnnounceField(const ProjectPlace& place, ProjectField field) {
+    const QModelIndex cell = IndexOf(place, field);
+    if (cell.isValid()) emit dataChanged(cell, cell);
+}
+
+void ProjectModel::AnnounceNumbers(const ProjectPlace& changed) {
+    // A row put in, taken out or moved changes the outline numbers of the rows of its network; a network's,
+    // those of the networks after it.
+    const std::size_t last = changed.IsNetwork() ? root_->Children.size() : changed.Network + 1;
+    for (std::size_t n = changed.Network; n < std::min(last, root_->Children.size()); ++n) {
+        const auto announce = [this](auto& self, const ProjectRow& parent) -> void {
+            AnnounceColumns(parent, ProjectColumn::Number, ProjectColumn::Number);
+            for (const auto& child : parent.Children) self(self, *child);
+        };
+        const QModelIndex number = IndexOfRow(root_->Children[n].get(), static_cast<int>(ProjectColumn::Number));
+        emit dataChanged(number, number);
+        announce(announce, *root_->Children[n]);
+    }
 }
 
 ProjectRow* ProjectModel::RowOf(const QModelIndex& index) const {
@@ -197,12 +307,39 @@ ProjectRow* ProjectModel::RowAt(const ProjectPlace& place) const {
     return node;
 }
 
+ProjectRow* ProjectModel::ParentRowOf(const ProjectPlace& place) const {
+    if (place.IsNetwork()) return root_.get();
+    ProjectPlace parent = place;
+    parent.Segment.pop_back();
+    return RowAt(parent);
+}
+
 ProjectPlace ProjectModel::PlaceOf(const QModelIndex& index) const {
     return index.isValid() ? RowOf(index)->Place : ProjectPlace{};
 }
 
 QModelIndex ProjectModel::IndexAt(const ProjectPlace& place, ProjectColumn column) const {
     return IndexOfRow(RowAt(place), static_cast<int>(column));
+}
+
+std::optional<ProjectField> ProjectModel::FieldOf(const QModelIndex& index) const {
+    if (!index.isValid()) return std::nullopt;
+    if (RowOf(index)->Place.IsNetwork()) {
+        switch (ColumnOf(index)) {
+            case ProjectColumn::Name: return ProjectField::Name;
+            case kNetworkPressureColumn: return ProjectField::InletPressure;
+            default: return std::nullopt;
+        }
+    }
+    switch (ColumnOf(index)) {
+        case ProjectColumn::Name: return ProjectField::Name;
+        case ProjectColumn::Kind: return ProjectField::Kind;
+        case ProjectColumn::Ring: return ProjectField::Ring;
+        case ProjectColumn::StraightLength: return ProjectField::StraightLength;
+        case ProjectColumn::Consumption: return ProjectField::Consumption;
+        case ProjectColumn::Fittings: return ProjectField::Fittings;
+        default: return std::nullopt;
+    }
 }
 
 QModelIndex ProjectModel::index(int row, int column, const QModelIndex& parent) const {
@@ -239,17 +376,12 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags ProjectModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const ProjectRow& node = *RowOf(index);
-    switch (ColumnOf(index)) {
-        case ProjectColumn::Name: return shown | Qt::ItemIsEditable;
-        case ProjectColumn::InletPressure: return node.OfSegment == nullptr ? shown | Qt::ItemIsEditable : shown;
-        case ProjectColumn::Kind:
-        case ProjectColumn::StraightLength:
-        case ProjectColumn::Consumption:
-        case ProjectColumn::Fittings: return node.OfSegment != nullptr ? shown | Qt::ItemIsEditable : shown;
-        case ProjectColumn::Ring: return node.OfSegment != nullptr ? shown | Qt::ItemIsUserCheckable : shown;
-        default: return shown;
-    }
+    const bool segment = !RowOf(index)->Place.IsNetwork();
+    // A segment is dragged with everything below it; anything dropped on a row goes below it.
+    const Qt::ItemFlags moved = segment ? shown | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled : shown | Qt::ItemIsDropEnabled;
+    const std::optional<ProjectField> field = FieldOf(index);
+    if (!field) return moved;
+    return moved | (field == ProjectField::Ring ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 QVariant ProjectModel::data(const QModelIndex& index, int role) const {
@@ -259,30 +391,38 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && IsNumber(column)) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     }
-    return node.OfSegment != nullptr ? SegmentData(node, column, role) : NetworkData(node, column, role);
+    if (role == FieldRole) {
+        const std::optional<ProjectField> field = FieldOf(index);
+        return field ? QVariant(static_cast<int>(*field)) : QVariant();
+    }
+    return node.Place.IsNetwork() ? NetworkData(node, column, role) : SegmentData(node, column, role);
 }
 
 QVariant ProjectModel::NetworkData(const ProjectRow& node, ProjectColumn column, int role) const {
-    const Network& network = *node.OfNetwork;
+    const Network& network = document_.Contents().Networks[node.Place.Network];
     const QLocale locale;
     // Which of its lines have no figures, or why it has none: said on its row, as its segments say theirs.
-    const auto missing = [&] { return MissingFiguresLine(network, sizings_[node.Place.Network], project_.Sizing); };
+    const auto missing = [&] {
+        return MissingFiguresLine(network, document_.Sizings()[node.Place.Network], document_.Contents().Sizing);
+    };
     switch (role) {
         case Qt::DisplayRole:
             switch (column) {
                 case ProjectColumn::Name:
                     return OneLineOfPlainText(QString::fromStdString(network.Name), kMostNameLength);
                 case ProjectColumn::Number: return QString::number(node.Place.Network + 1);
-                case ProjectColumn::InletPressure: return ShortestFixedText(network.InletPressure, locale);
+                case kNetworkPressureColumn:
+                    return InletPressureShown(ShortestFixedText(network.InletPressure, locale));
                 case ProjectColumn::Note: return missing();
                 default: return {};
             }
         case Qt::EditRole:
             if (column == ProjectColumn::Name) return QString::fromStdString(network.Name);
-            if (column == ProjectColumn::InletPressure) return ShortestFixedText(network.InletPressure, locale);
+            if (column == kNetworkPressureColumn) return ShortestFixedText(network.InletPressure, locale);
             return {};
         case Qt::ToolTipRole:
         case Qt::AccessibleDescriptionRole: {
+            if (column == kNetworkPressureColumn) return FieldName(ProjectField::InletPressure);
             const QString note = missing();
             return note.isEmpty() ? QVariant() : QVariant(note);
         }
@@ -292,12 +432,12 @@ QVariant ProjectModel::NetworkData(const ProjectRow& node, ProjectColumn column,
 }
 
 QVariant ProjectModel::SegmentData(const ProjectRow& node, ProjectColumn column, int role) const {
-    const Segment& segment = *node.OfSegment;
-    const SegmentResult& result = *node.Result;
+    const Segment& segment = *document_.SegmentAtPlace(node.Place);
+    const SegmentResult& result = document_.Sizings()[node.Place.Network].Segments[node.ResultIndex];
     const bool warns = result.Problem != SegmentProblem::None;
     const QLocale locale;
     const auto figures = [&]() -> const SegmentFigures& {
-        if (!node.Figures) node.Figures = FiguresOfSegment(result, segment.Kind, project_.Sizing, locale);
+        if (!node.Figures) node.Figures = FiguresOfSegment(result, segment.Kind, document_.Contents().Sizing, locale);
         return *node.Figures;
     };
     switch (role) {
@@ -342,125 +482,120 @@ QVariant ProjectModel::SegmentData(const ProjectRow& node, ProjectColumn column,
     }
 }
 
-std::optional<ProjectEdit> ProjectModel::EditOf(const QModelIndex& index, const QVariant& value, int role) const {
-    if (!index.isValid()) return std::nullopt;
-    const ProjectRow& node = *RowOf(index);
-    const ProjectColumn column = ColumnOf(index);
-    const Qt::ItemFlags taken = flags(index);
-    const bool checks = role == Qt::CheckStateRole && taken.testFlag(Qt::ItemIsUserCheckable);
-    const bool edits = role == Qt::EditRole && taken.testFlag(Qt::ItemIsEditable);
-    if (!checks && !edits) return std::nullopt;
-    CellValue cell;
-    CellValue now;
-    if (checks) {
-        cell = value.toInt() == Qt::Checked;
-        now = node.OfSegment->Ring;
-    } else if (column == ProjectColumn::Name) {
-        cell = OneLineOfPlainText(value.toString(), kMostNameLength).toStdString();
-        now = node.OfSegment != nullptr ? node.OfSegment->Name : node.OfNetwork->Name;
-    } else if (column == ProjectColumn::Kind) {
-        bool isNumber = false;
-        const int kind = value.toInt(&isNumber);
-        if (!isNumber || kind < 0 || kind > static_cast<int>(SegmentKind::Connection)) return std::nullopt;
-        cell = static_cast<SegmentKind>(kind);
-        now = node.OfSegment->Kind;
-    } else if (column == ProjectColumn::Fittings) {
-        if (value.metaType() != QMetaType::fromType<FittingCounts>()) return std::nullopt;
-        const FittingCounts counts = value.value<FittingCounts>();
-        for (unsigned count : counts) {
-            if (count > kMostOfAFitting) return std::nullopt;
-        }
-        cell = counts;
-        now = node.OfSegment->Fittings;
-    } else {
-        cell = TypedNumber(value.toString(), column);
-        now = column == ProjectColumn::InletPressure ? node.OfNetwork->InletPressure
-              : column == ProjectColumn::StraightLength ? node.OfSegment->StraightLength
-                                                       : node.OfSegment->Consumption;
+QModelIndex ProjectModel::IndexOf(const ProjectPlace& place, ProjectField field) const {
+    const ProjectRow* node = RowAt(place);
+    if (node == nullptr) return {};
+    for (int column = 0; column < kProjectColumnCount; ++column) {
+        const QModelIndex cell = IndexOfRow(node, column);
+        if (FieldOf(cell) == field) return cell;
     }
-    if (cell == now) return std::nullopt;
-    return CellEdit{node.Place, column, std::move(cell)};
+    return {};
+}
+
+Outcome<std::optional<ProjectEdit>> ProjectModel::EditOf(const QModelIndex& index, const QVariant& value, int role) const {
+    using Answer = Outcome<std::optional<ProjectEdit>>;
+    const std::optional<ProjectField> field = FieldOf(index);
+    if (!field) return Answer::Refused({});
+    const bool ring = field == ProjectField::Ring;
+    if (role != (ring ? Qt::CheckStateRole : Qt::EditRole)) return Answer::Refused({});
+    return document_.EditOf(PlaceOf(index), *field, ring ? QVariant(value.toInt() == Qt::Checked) : value);
 }
 
 bool ProjectModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid()) return false;
-    const Qt::ItemFlags taken = flags(index);
-    if (!(role == Qt::EditRole && taken.testFlag(Qt::ItemIsEditable)) &&
-        !(role == Qt::CheckStateRole && taken.testFlag(Qt::ItemIsUserCheckable))) {
-        return false;
-    }
-    std::optional<ProjectEdit> edit;
-    try {
-        edit = EditOf(index, value, role);
-    } catch (const RuntimeError&) {
-        return false;
-    }
-    if (!edit) return true;
-    if (editHook_) {
-        editHook_(*edit);
-    } else {
-        Apply(*edit);
-    }
-    return true;
+    const Outcome<std::optional<ProjectEdit>> edit = EditOf(index, value, role);
+    if (!edit.Succeeded()) return false;
+    if (!edit.Value()) return true;  // the cell holds it already
+    return document_.Change(*edit.Value()).Succeeded();
 }
 
-ProjectEdit ProjectModel::Apply(const ProjectEdit& edit) {
-    // The parent's index and the row's for the signals of a row put in, taken out or moved.
-    const auto rowOf = [](const ProjectPlace& place) {
-        return static_cast<int>(place.IsNetwork() ? place.Network : place.Segment.back());
-    };
-    const auto parentOf = [this](ProjectPlace place) -> ProjectRow* {
-        if (place.IsNetwork()) return root_.get();
-        place.Segment.pop_back();
-        return RowAt(place);
-    };
-    ProjectEdit inverse = std::visit(
-        Overloaded{
-            [&](const RowInsertion& insertion) {
-                ProjectRow* parent = parentOf(insertion.Place);
-                const int row = rowOf(insertion.Place);
-                beginInsertRows(IndexOfRow(parent, 0), row, row);
-                ProjectEdit undo = ApplyEdit(project_, edit);
-                auto node = std::visit([parent](const auto& inserted) { return RowFor(inserted, parent); },
-                                       insertion.Row);
-                parent->Children.insert(parent->Children.begin() + row, std::move(node));
-                Recompute();
-                endInsertRows();
-                return undo;
-            },
-            [&](const RowRemoval& removal) {
-                ProjectRow* parent = parentOf(removal.Place);
-                const int row = rowOf(removal.Place);
-                beginRemoveRows(IndexOfRow(parent, 0), row, row);
-                ProjectEdit undo = ApplyEdit(project_, edit);
-                parent->Children.erase(parent->Children.begin() + row);
-                Recompute();
-                endRemoveRows();
-                return undo;
-            },
-            [&](const RowMove& move) {
-                ProjectRow* parent = parentOf(move.Place);
-                const int row = rowOf(move.Place);
-                const bool up = move.Towards == RowMove::Direction::Up;
-                const QModelIndex parentIndex = IndexOfRow(parent, 0);
-                // Qt counts the place a row moves to before the move: one past the row below for a move down.
-                beginMoveRows(parentIndex, row, row, parentIndex, up ? row - 1 : row + 2);
-                ProjectEdit undo = ApplyEdit(project_, edit);
-                std::swap(parent->Children[static_cast<std::size_t>(row)],
-                          parent->Children[static_cast<std::size_t>(up ? row - 1 : row + 1)]);
-                Recompute();
-                endMoveRows();
-                return undo;
-            },
-            [&](const auto&) {
-                ProjectEdit undo = ApplyEdit(project_, edit);
-                Recompute();
-                return undo;
-            },
-        },
-        edit);
-    AnnounceAllFigures();
-    return inverse;
+std::vector<ProjectPlace> ProjectModel::RowsOf(const QModelIndexList& indexes) const {
+    std::set<const ProjectRow*> chosen;
+    for (const QModelIndex& index : indexes) {
+        if (index.isValid() && index.model() == this) chosen.insert(RowOf(index));
+    }
+    std::vector<ProjectPlace> places;
+    for (const ProjectRow* node : chosen) {
+        bool below = false;
+        for (const ProjectRow* up = node->Parent; up != nullptr && !below; up = up->Parent) below = chosen.count(up) > 0;
+        if (!below) places.push_back(node->Place);
+    }
+    std::sort(places.begin(), places.end(), [](const ProjectPlace& a, const ProjectPlace& b) {
+        return std::tie(a.Network, a.Segment) < std::tie(b.Network, b.Segment);
+    });
+    return places;
+}
+
+QStringList ProjectModel::mimeTypes() const { return {QString::fromLatin1(kSegmentsMimeType)}; }
+
+QMimeData* ProjectModel::mimeData(const QModelIndexList& indexes) const {
+    std::vector<ProjectPlace> places = RowsOf(indexes);
+    std::erase_if(places, [](const ProjectPlace& place) { return place.IsNetwork(); });
+    if (places.empty()) return nullptr;
+    std::unique_ptr<QMimeData> data = SegmentsMimeData(*this, places);
+    data->setData(QString::fromLatin1(kDraggedPlacesMimeType), PlacesBytes(identity_, places));
+    return data.release();
+}
+
+Qt::DropActions ProjectModel::supportedDragActions() const { return Qt::MoveAction | Qt::CopyAction; }
+
+Qt::DropActions ProjectModel::supportedDropActions() const { return Qt::MoveAction | Qt::CopyAction; }
+
+std::optional<ProjectPlace> ProjectModel::DropPlace(int row, const QModelIndex& parent) const {
+    // Segments go below a row, never beside the networks.
+    if (!parent.isValid() || parent.model() != this) return std::nullopt;
+    const ProjectRow* node = RowOf(parent);
+    ProjectPlace place = node->Place;
+    const std::size_t count = node->Children.size();
+    place.Segment.push_back(row < 0 || static_cast<std::size_t>(row) > count ? count : static_cast<std::size_t>(row));
+    return place;
+}
+
+bool ProjectModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) const {
+    return data != nullptr && (action == Qt::MoveAction || action == Qt::CopyAction) &&
+           data->hasFormat(QString::fromLatin1(kSegmentsMimeType)) && DropPlace(row, parent).has_value();
+}
+
+bool ProjectModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) return false;
+    const ProjectPlace place = *DropPlace(row, parent);
+    const std::vector<ProjectPlace> dragged =
+        PlacesFrom(data->data(QString::fromLatin1(kDraggedPlacesMimeType)), identity_);
+    if (action == Qt::MoveAction && dragged.size() == 1) {
+        const std::optional<ProjectPlace> to = PlaceAfterRemoval(dragged.front(), place);
+        if (!to) return false;  // not below itself
+        return document_.Change(RowRelocation{dragged.front(), *to}, MovedByDragName()).Succeeded();
+    }
+    if (action == Qt::MoveAction && !dragged.empty()) {
+        // Several: taken out, the last first so that the places of the others hold, then put in together
+        // where the drop leaves them, in one step.
+        std::vector<ProjectEdit> edits;
+        std::vector<Segment> moved;
+        std::optional<ProjectPlace> at = place;
+        for (auto from = dragged.rbegin(); from != dragged.rend() && at; ++from) {
+            const Segment* segment = document_.SegmentAtPlace(*from);
+            if (segment == nullptr) return false;
+            moved.insert(moved.begin(), *segment);
+            edits.push_back(RowRemoval{*from});
+            at = PlaceAfterRemoval(*from, *at);
+        }
+        if (!at) return false;  // not below one of them
+        for (const Segment& segment : moved) {
+            edits.push_back(RowInsertion{*at, segment});
+            ++at->Segment.back();
+        }
+        return document_.Change(std::move(edits), MovedByDragName()).Succeeded();
+    }
+    const Outcome<std::vector<Segment>> segments = SegmentsFromJson(data->data(QString::fromLatin1(kSegmentsMimeType)));
+    if (!segments.Succeeded()) return false;
+    std::vector<ProjectEdit> insertions;
+    ProjectPlace at = place;
+    for (const Segment& segment : segments.Value()) {
+        insertions.push_back(RowInsertion{at, segment});
+        ++at.Segment.back();
+    }
+    return document_.Change(std::move(insertions), CopiedByDragName()).Succeeded();
 }
 
 }  // namespace tesmiran

@@ -1,25 +1,28 @@
 #pragma once
 
-// The project as the project window's tree shows it: a QAbstractItemModel over a Project, its networks at
-// the top (the name, the inlet pressure) and their segments below in their tree, one column for each value
-// of a segment and each figure of its sizing (texts/project_columns.h). The model holds the project and its
-// sizing (SizeNetworks under the project's settings), recomputed whole after every change; the view only
-// shows them.
+// The project as the project window's tree shows it: a QAbstractItemModel over a ProjectDocument
+// (project/project_document.h), its networks at the top (the name, the inlet pressure beside it, where the
+// segments show their kind) and their segments
+// below in their tree, one column for each value of a segment and each figure of its sizing
+// (texts/project_columns.h). The model holds nothing of the project but where its rows stand and the texts
+// of their figures once shown; it follows the document's signals: the rows that come, go and move, and after
+// an edit dataChanged for the cells that show what changed (the field's cells, the figures of the networks
+// sized again), nothing else.
 //
-// Every change goes through one ProjectEdit (project/project_edit.h). What is typed into a cell (setData) is
-// turned into an edit and handed to the edit hook, which the window sets to push it on its undo stack as
-// a command that applies it here (Apply) and keeps the inverse Apply returns. Without a hook, setData
-// applies it at once.
+// What is typed into a cell (setData) is the document's to read (EditOf) and to change (Change): the model
+// only says which field of which row a cell shows. setData returns true once the change is made.
+//
+// Rows are dragged as the segments they are (SegmentsMimeData, project/segment_clipboard.h): moved within the
+// tree as one relocation, copied from elsewhere as segments put in.
 
 #include <QAbstractItemModel>
-#include <functional>
+#include <QUuid>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "project/project_edit.h"
-#include "sizing/network.h"
-#include "sizing/network_sizing.h"
+#include "project/project_document.h"
+#include "texts/project_columns.h"
 
 namespace tesmiran {
 
@@ -33,37 +36,27 @@ public:
     // A role of our own: whether the row is a segment the sizing has a problem with (a bool, on every
     // column of the row), so that the window shows the warning icon beside it.
     static constexpr int WarningRole = Qt::UserRole + 1;
+    // Which field of its row a cell shows, where a person gives it (FieldOf): a ProjectField as an int; no
+    // value for a figure. So that a view chooses the editor of a cell by what it edits.
+    static constexpr int FieldRole = Qt::UserRole + 2;
 
-    explicit ProjectModel(QObject* parent = nullptr);
+    explicit ProjectModel(ProjectDocument& document, QObject* parent = nullptr);
     ~ProjectModel() override;
 
-    const Project& Contents() const noexcept { return project_; }
-    // The sizing of each network, in their order, as it stands after the last change.
-    const std::vector<NetworkSizing>& Sizings() const noexcept { return sizings_; }
+    ProjectDocument& Document() const noexcept { return document_; }
+    // The document's project, for a view that reads it beside the tree.
+    const Project& Contents() const noexcept { return document_.Contents(); }
 
-    // Takes `project` in place of the one shown (a reset of the model), sized.
-    void Reset(Project project);
-
-    // Where the edits typed into the tree go.
-    using EditHook = std::function<void(const ProjectEdit& edit)>;
-    void SetEditHook(EditHook hook);
-
-    // The edit that `value` asks of the cell at `index` in `role`: for EditRole, the text of a name or a
-    // number as typed (a QString), a kind's index in the order of SegmentKind (an int), a segment's
-    // FittingCounts; for CheckStateRole, the ring. A name is taken as one line of plain text
-    // (OneLineOfPlainText); a number is read as the window reads its inputs (ReadNumber: both decimal
-    // separators, "1.000" refused as reading two ways). nullopt where the cell takes no value of that role
-    // or already holds it (nothing to change). Throws what is wrong with a typed number: the reading's
-    // TypedNumberError; for a negative length or consumption, an InputError (NegativeBase) about
-    // Input::PipeLength or Input::FreeAirFlow, as the window's own inputs say it; for an inlet pressure that
-    // is not above 0, ErrorKind::NotAboveZero.
-    //   the worked example, Uzunluk of "Ana hat", "65" -> CellEdit {0, {0}}, StraightLength, 65.0
-    //   "60,0" there -> nullopt          "1.000" -> throws TypedNumberError (TwoReadings)
-    std::optional<ProjectEdit> EditOf(const QModelIndex& index, const QVariant& value, int role) const;
-
-    // Applies an edit that CanApply to the contents, with the rows' signals and dataChanged for every
-    // figure, sizes the project again and returns the edit that undoes it (ApplyEdit).
-    ProjectEdit Apply(const ProjectEdit& edit);
+    // The field of its row that the cell at `index` shows, where a person gives it; nullopt for a figure.
+    //   the network's row, Kind -> ProjectField::InletPressure    a segment's Flow -> nullopt
+    std::optional<ProjectField> FieldOf(const QModelIndex& index) const;
+    // The cell that shows `field` of the row at `place`; invalid where there is none.
+    QModelIndex IndexOf(const ProjectPlace& place, ProjectField field) const;
+    // The edit that `value` asks of the cell at `index` in `role` (the document's EditOf of the cell's
+    // field): for EditRole, the text of a name or a number as typed, a kind's index, a segment's
+    // FittingCounts; for CheckStateRole, the ring (Qt::Checked or not). Refused without a message where the
+    // cell takes no value of that role.
+    Outcome<std::optional<ProjectEdit>> EditOf(const QModelIndex& index, const QVariant& value, int role) const;
 
     // Where the row of `index` stands; an invalid index is no row (Network 0, an empty path is then
     // meaningless: check the index first).
@@ -79,29 +72,47 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Takes what EditOf makes of `value`: hands it to the edit hook (or applies it without one) and returns
-    // true; true too where it changes nothing; false where the cell takes no such value or the typed text is
-    // refused (the window refuses it where it is typed, with the message, before it comes here).
+    // Hands what EditOf makes of `value` to the document: true once the document holds it (where it held it
+    // already too); false where the cell takes no such value, the typed text is refused (the window refuses
+    // it where it is typed, with the message, before it comes here) or the change was not made.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-signals:
-    // After every change and reset: the sizings are those of the contents now.
-    void Recomputed();
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    // A move from this tree relocates the dragged segment (one step, "Taşı"); anything else puts in the
+    // segments the data holds ("Kopyala": a copy with Ctrl, or a drag from another window). Either lands
+    // below `parent`, before `row` or after its last row.
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent) override;
+
+    // The places of the distinct rows of `indexes`, in tree order, without those below another of them.
+    std::vector<ProjectPlace> RowsOf(const QModelIndexList& indexes) const;
 
 private:
     ProjectRow* RowOf(const QModelIndex& index) const;
     QModelIndex IndexOfRow(const ProjectRow* node, int column) const;
     ProjectRow* RowAt(const ProjectPlace& place) const;
-    void Recompute();
+    ProjectRow* ParentRowOf(const ProjectPlace& place) const;
     void Refresh();
-    void AnnounceAllFigures();
+    void Rebuild();
+    void FollowInsertion(const ProjectPlace& place);
+    void FollowRemoval(const ProjectPlace& place);
+    void FollowMove(const ProjectPlace& from, const ProjectPlace& to);
+    void AnnounceFigures(const std::vector<std::size_t>& networks);
+    void AnnounceField(const ProjectPlace& place, ProjectField field);
+    void AnnounceNumbers(const ProjectPlace& changed);
+    void AnnounceColumns(const ProjectRow& parent, ProjectColumn first, ProjectColumn last, const QList<int>& roles = {});
+    std::optional<ProjectPlace> DropPlace(int row, const QModelIndex& parent) const;
     QVariant SegmentData(const ProjectRow& node, ProjectColumn column, int role) const;
     QVariant NetworkData(const ProjectRow& node, ProjectColumn column, int role) const;
 
-    Project project_;
-    std::vector<NetworkSizing> sizings_;
+    ProjectDocument& document_;
     std::unique_ptr<ProjectRow> root_;
-    EditHook editHook_;
+    // Tells a drag from this tree from one from another window.
+    QUuid identity_ = QUuid::createUuid();
 };
 
 }  // namespace tesmiran

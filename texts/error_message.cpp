@@ -47,12 +47,17 @@ QString FieldAndTyped(const QString& inputName, const QString& typed) {
 
 QString ComposeErrorMessage(const RuntimeError& error, const QString& inputName, const QString& typed) {
     const char separator = DisplayDecimalSeparator(QLocale());
+    return ComposeFieldMessage(inputName, typed, ErrorDescription(error, QLatin1Char(separator)),
+                               static_cast<int>(error.Number()));
+}
+
+QString ComposeFieldMessage(const QString& inputName, const QString& typed, const QString& description, int number) {
     // Every message has the same parts in the same order: the field and what was typed, what is wrong and
     // what to type instead, and the number.
     QStringList paragraphs;
     if (!inputName.isEmpty()) paragraphs << FieldAndTyped(inputName, typed);
-    paragraphs << ErrorDescription(error, QLatin1Char(separator));
-    paragraphs << QStringLiteral("Hata numarası: %1").arg(static_cast<int>(error.Number()));
+    paragraphs << description;
+    paragraphs << QStringLiteral("Hata numarası: %1").arg(number);
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 

@@ -24,6 +24,12 @@ class RuntimeError;
 //   Hata numarası: 3
 QString ComposeErrorMessage(const RuntimeError& error, const QString& inputName, const QString& typed);
 
+// The same message from its parts, for a refusal that is no error of the core (a value a project cannot
+// hold): the field and what was typed, `description`, the number.
+//   "Tüketim", "-1", NegativeValueDescription("Tüketim"), 1
+//     -> "Tüketim: “-1”\n\nTüketim negatif olamaz: pozitif bir sayı yazın.\n\nHata numarası: 1"
+QString ComposeFieldMessage(const QString& inputName, const QString& typed, const QString& description, int number);
+
 // The first part of such a message: the input and what was typed, shown as typed, never interpreted,
 // shortened when long (at a whole character), a tab or line break in it as a blank and other characters
 // that cannot be shown replaced. Just the input's name when nothing was typed.

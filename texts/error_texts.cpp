@@ -1,5 +1,6 @@
 #include "texts/error_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "sizing/typed_diameter.h"
@@ -48,12 +49,16 @@ QString TypedNumberDescription(const TypedNumberError& error, QChar decimalSepar
 
 QString NegativeBaseDescription(std::optional<Input> subject) {
     // A zero gives no pipe, so a positive number is what to type.
-    if (subject == Input::FreeAirFlow) return QStringLiteral("Debi negatif olamaz: pozitif bir sayı yazın.");
-    if (subject == Input::PipeLength) return QStringLiteral("Uzunluk negatif olamaz: pozitif bir sayı yazın.");
+    if (subject == Input::FreeAirFlow) return NegativeValueDescription(QStringLiteral("Debi"));
+    if (subject == Input::PipeLength) return NegativeValueDescription(QStringLiteral("Uzunluk"));
     return QStringLiteral("Negatif bir sayının kesirli kuvveti alınamaz: 0 ya da daha büyük bir sayı yazın.");
 }
 
 }  // namespace
+
+QString NegativeValueDescription(const QString& valueName) {
+    return QCoreApplication::translate("tesmiran", "%1 negatif olamaz: pozitif bir sayı yazın.").arg(valueName);
+}
 
 const TypedNumberError* TypedNumberOf(const RuntimeError& error) {
     if (const auto* typedNumber = dynamic_cast<const TypedNumberError*>(&error)) return typedNumber;

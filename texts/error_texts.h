@@ -24,6 +24,10 @@ namespace tesmiran {
 //   NotAboveZero (an inlet pressure, a limit), ',' -> "Bu değer 0'dan büyük olmalı: pozitif bir sayı yazın, örneğin 7,5."
 QString ErrorDescription(const RuntimeError& error, QChar decimalSeparator);
 
+// That a value named `valueName` cannot be negative, and what to type instead:
+//   "Tüketim" -> "Tüketim negatif olamaz: pozitif bir sayı yazın."
+QString NegativeValueDescription(const QString& valueName);
+
 // What is wrong with a number typed, where that is what the error is: the error itself, or the number
 // an error about an input passes on. nullptr for any other error.
 const TypedNumberError* TypedNumberOf(const RuntimeError& error);

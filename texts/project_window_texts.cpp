@@ -1,5 +1,6 @@
 #include "texts/project_window_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "sizing/network.h"
@@ -50,6 +51,23 @@ QString RecoveredProjectQuestion(const QString& projectName, const QString& writ
     return QStringLiteral("Tesmiran beklenmedik biçimde kapandığında kaydedilmemiş değişiklikleri olan bir proje "
                           "kaldı: %1 (%2 itibarıyla). Açılsın mı?")
         .arg(projectName, writtenAt);
+}
+
+QString UnreadableClipboard(const QString& why) {
+    if (why.isEmpty()) return QCoreApplication::translate("tesmiran", "Panodaki hatlar okunamadı.");
+    return QCoreApplication::translate("tesmiran", "Panodaki hatlar okunamadı: %1").arg(why);
+}
+
+QString MovedByDragName() { return QCoreApplication::translate("tesmiran", "Taşı"); }
+
+QString CopiedByDragName() { return QCoreApplication::translate("tesmiran", "Kopyala"); }
+
+QString CsvWrittenNote(const QString& path) {
+    return QCoreApplication::translate("tesmiran", "CSV tablosu kaydedildi: %1").arg(path);
+}
+
+QString PdfWrittenNote(const QString& path) {
+    return QCoreApplication::translate("tesmiran", "PDF raporu kaydedildi: %1").arg(path);
 }
 
 }  // namespace tesmiran

@@ -38,6 +38,21 @@ QString NotOverAProjectFile(const QString& path);
 QString FileFilterOf(const QString& suffix);
 QString ProjectFileFilter();
 
+// Why segments are not taken from the clipboard or a drag: what the project file's reader says of them
+// (the place and what is wrong), where it says something.
+//   "Panodaki hatlar okunamadı: networks[0].segments[0].straightLength: negatif bir uzunluk olamaz."
+QString UnreadableClipboard(const QString& why);
+
+// What the undo stack calls a segment dragged to another place in the tree ("Taşı"), or copied there with
+// the drag ("Kopyala"); ChangeText names the line before it.
+QString MovedByDragName();
+QString CopiedByDragName();
+
+// Where an export went, for the status bar: "CSV tablosu kaydedildi: /home/ayse/Fabrika.csv",
+// "PDF raporu kaydedildi: /home/ayse/Fabrika.pdf".
+QString CsvWrittenNote(const QString& path);
+QString PdfWrittenNote(const QString& path);
+
 // What the next start says of a recovered project, and its answers:
 //   "Kurtarılan proje" (the title), "Tesmiran beklenmedik biçimde kapandığında kaydedilmemiş değişiklikleri
 //   olan bir proje kaldı: Fabrika.tesmiran (18.12.2026 22:19 itibarıyla). Açılsın mı?"

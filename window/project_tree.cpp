@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "project/project_model.h"
-#include "runtime/runtime_error.h"
 #include "sizing/network.h"
 #include "texts/network_texts.h"
 #include "texts/one_line_text.h"
@@ -25,6 +24,13 @@ namespace {
 
 ProjectColumn ColumnOf(const QModelIndex& index) { return ProjectModel::ColumnOf(index); }
 
+// The field of its row that the cell edits, as the model says it.
+std::optional<ProjectField> FieldOf(const QModelIndex& index) {
+    const QVariant field = index.data(ProjectModel::FieldRole);
+    if (!field.isValid()) return std::nullopt;
+    return static_cast<ProjectField>(field.toInt());
+}
+
 // The editors of the cells, and the warning sign beside a segment the sizing has a problem with.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -34,7 +40,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         editing_ = index;
-        if (ColumnOf(index) == ProjectColumn::Kind) {
+        if (FieldOf(index) == ProjectField::Kind) {
             auto* kinds = new QComboBox(parent);
             for (SegmentKind kind : {SegmentKind::Main, SegmentKind::Distribution, SegmentKind::Connection}) {
                 kinds->addItem(SegmentKindName(kind));
@@ -44,13 +50,16 @@ public:
         }
         auto* line = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         if (line == nullptr) return nullptr;
-        if (ColumnOf(index) == ProjectColumn::Name) {
+        if (FieldOf(index) == ProjectField::Name) {
             TakeAsOneLine(*line, kMostReportTextLength);
         } else {
             ShowPastedBreaksAsBlanks(*line);
         }
-        // A screen reader names the field by the column it edits.
-        line->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        // A screen reader names the field by the column it edits; a network's inlet pressure, shown beside its
+        // name, by its own caption.
+        line->setAccessibleName(FieldOf(index) == ProjectField::InletPressure
+                                    ? ColumnCaption(ProjectColumn::InletPressure)
+                                    : index.model()->headerData(index.column(), Qt::Horizontal).toString());
         return line;
     }
 
@@ -120,16 +129,9 @@ private:
     // Whether `text` is taken at `index`; the refusal is shown where `say` is.
     bool Accepted(const QPersistentModelIndex& index, const QString& text, bool say) {
         if (!index.isValid() || !Check) return true;
-        if (!say) {
-            try {
-                static_cast<const ProjectModel*>(index.model())->EditOf(index, text, Qt::EditRole);
-                return true;
-            } catch (const RuntimeError&) {
-                return false;
-            }
-        }
+        if (!say) return Check(index, text, false);
         checking_ = true;
-        const bool taken = Check(index, text);
+        const bool taken = Check(index, text, true);
         checking_ = false;
         return taken;
     }

@@ -19,8 +19,9 @@ class ProjectTree : public QTreeView {
 public:
     explicit ProjectTree(QWidget* parent = nullptr);
 
-    // Whether the text typed into the cell at `index` is taken: false after the refusal has been shown.
-    using TextCheck = std::function<bool(const QModelIndex& index, const QString& text)>;
+    // Whether the text typed into the cell at `index` is taken: false after the refusal has been shown, where
+    // `tell` asks for it to be shown.
+    using TextCheck = std::function<bool(const QModelIndex& index, const QString& text, bool tell)>;
     void SetTextCheck(TextCheck check);
 
     // What editing a segment's fittings opens (the window's dialog); it sets the cell itself.

@@ -1,6 +1,7 @@
 #include "window/project_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -13,21 +14,25 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QGuiApplication>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 
 #include "project/project_file.h"
 #include "project/project_lock.h"
 #include "project/recent_projects.h"
 #include "project/results_csv.h"
 #include "project/start_folder.h"
+#include "project/segment_clipboard.h"
 #include "report/project_report.h"
 #include "report/report_file_name.h"
 #include "texts/error_message.h"
@@ -115,6 +120,12 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     tree_ = new ProjectTree(centre);
     tree_->setModel(&model_);
     tree_->setAccessibleName(QStringLiteral("Tesisat"));
+    // A segment dragged with everything below it: moved within the tree, copied with Ctrl or from another window.
+    tree_->setDragEnabled(true);
+    tree_->setAcceptDrops(true);
+    tree_->setDropIndicatorShown(true);
+    tree_->setDragDropMode(QAbstractItemView::DragDrop);
+    tree_->setDefaultDropAction(Qt::MoveAction);
     summary_ = new QLabel(centre);
     summary_->setObjectName(QStringLiteral("Summary"));
     summary_->setTextFormat(Qt::PlainText);
@@ -135,11 +146,13 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     layout->addWidget(recoveryNote_);
     setCentralWidget(centre);
 
-    model_.SetEditHook([this](const ProjectEdit& edit) {
-        const auto* cell = std::get_if<CellEdit>(&edit);
-        Push(edit, cell != nullptr ? ColumnName(cell->Column) : QString());
+    document_.SetRecorder([this](std::vector<ProjectEdit> edits, const QString& text) {
+        history_.push(new ProjectEditCommand(
+            document_, std::move(edits), text, [this](const ProjectPlace& place) { return OpenRowsAt(place); },
+            [this](const ProjectEdit& applied, const std::optional<OpenRows>& open) { ShowSpot(applied, open); }));
     });
-    tree_->SetTextCheck([this](const QModelIndex& index, const QString& text) { return CheckTypedText(index, text); });
+    tree_->SetTextCheck(
+        [this](const QModelIndex& index, const QString& text, bool tell) { return CheckTypedText(index, text, tell); });
     tree_->SetFittingsEditor([this](const QModelIndex& index) { Deliver([this, index] { EditFittings(index); }); });
     SetUpMenus();
 
@@ -152,12 +165,21 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
             ShowRecoveryTrouble({});
         }
     });
-    connect(&model_, &ProjectModel::Recomputed, this, &ProjectWindow::ShowSummary);
+    connect(&document_, &ProjectDocument::Recomputed, this, &ProjectWindow::ShowSummary);
     connect(&model_, &QAbstractItemModel::modelReset, this, &ProjectWindow::FollowState);
     connect(&model_, &QAbstractItemModel::rowsInserted, this, &ProjectWindow::FollowState);
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &ProjectWindow::FollowState);
     connect(&model_, &QAbstractItemModel::rowsMoved, this, &ProjectWindow::FollowState);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &ProjectWindow::FollowState);
+    // Asked once for each change of the clipboard, not on every move in the tree: the clipboard of another
+    // program answers only after a round trip to it.
+    const auto followClipboard = [this] {
+        const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+        clipboardHasSegments_ = clipboard != nullptr && clipboard->hasFormat(QString::fromLatin1(kSegmentsMimeType));
+        FollowState();
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, followClipboard);
+    followClipboard();
 
 #if QT_CONFIG(sessionmanager)
     // A desktop that ends its session asks first too; a session that ends all the same leaves the copy.
@@ -235,6 +257,17 @@ void ProjectWindow::SetUpMenus() {
                           &ProjectWindow::MoveDown);
     edit.addSeparator();
     remove_ = AddAction(edit, QStringLiteral("&Sil"), "RemoveAction", QKeySequence::Delete, &ProjectWindow::Remove);
+    edit.addSeparator();
+    cut_ = AddAction(edit, QStringLiteral("&Kes"), "CutAction", QKeySequence::Cut, &ProjectWindow::Cut);
+    copy_ = AddAction(edit, QStringLiteral("K&opyala"), "CopyAction", QKeySequence::Copy, &ProjectWindow::Copy);
+    paste_ = AddAction(edit, QStringLiteral("Ya&pıştır"), "PasteAction", QKeySequence::Paste, &ProjectWindow::Paste);
+    edit.addSeparator();
+    // Beside Ctrl+Up and Ctrl+Down, which move a line among its neighbours: Ctrl+Right takes it one level
+    // in, Ctrl+Left one level out, as the tree opens and closes with Right and Left.
+    indent_ = AddAction(edit, QStringLiteral("Girintiyi A&rtır"), "IndentAction", QKeySequence(Qt::CTRL | Qt::Key_Right),
+                        &ProjectWindow::Indent);
+    outdent_ = AddAction(edit, QStringLiteral("Girintiyi A&zalt"), "OutdentAction", QKeySequence(Qt::CTRL | Qt::Key_Left),
+                         &ProjectWindow::Outdent);
 
     QMenu& project = *menuBar()->addMenu(QStringLiteral("&Proje"));
     AddAction(project, QStringLiteral("Proje &Bilgileri…"), "TextsAction", {}, &ProjectWindow::EditTexts);
@@ -265,7 +298,7 @@ void ProjectWindow::Present(const QString& message, bool notice) { dialogs_.Pres
 // --- The project and its file --------------------------------------------------------------------------
 
 void ProjectWindow::TakeProject(Project project, const QString& path) {
-    model_.Reset(std::move(project));
+    document_.Reset(std::move(project));
     history_.clear();
     history_.setClean();
     path_ = path;
@@ -515,15 +548,23 @@ void ProjectWindow::SaveAs() { SaveUnderNameAsked(); }
 void ProjectWindow::ExportCsv() {
     const QString path = AskPathToWrite(QStringLiteral("CSV Olarak Dışa Aktar"), QStringLiteral("csv"));
     if (path.isEmpty()) return;
-    const OutputOutcome outcome = WriteResultsCsv(model_.Contents(), path, QLocale());
-    if (outcome.HasFailed()) Present(outcome.Message());
+    const OutputOutcome outcome = WriteResultsCsv(document_.Contents(), path, QLocale());
+    if (outcome.HasFailed()) {
+        Present(outcome.Message());
+        return;
+    }
+    statusBar()->showMessage(CsvWrittenNote(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void ProjectWindow::ExportPdf() {
     const QString path = AskPathToWrite(QStringLiteral("PDF Raporu"), QStringLiteral("pdf"));
     if (path.isEmpty()) return;
-    const OutputOutcome outcome = WriteProjectReportPdf(model_.Contents(), path);
-    if (outcome.HasFailed()) Present(outcome.Message());
+    const OutputOutcome outcome = WriteProjectReportPdf(document_.Contents(), path);
+    if (outcome.HasFailed()) {
+        Present(outcome.Message());
+        return;
+    }
+    statusBar()->showMessage(PdfWrittenNote(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void ProjectWindow::Print() {
@@ -546,35 +587,56 @@ void ProjectWindow::closeEvent(QCloseEvent* event) {
 
 // --- The edits ------------------------------------------------------------------------------------------
 
-void ProjectWindow::Push(ProjectEdit edit, const QString& text) {
-    history_.push(new ProjectEditCommand(model_, std::move(edit), text,
-                                         [this](const ProjectEdit& applied) { ShowSpot(applied); }));
+void ProjectWindow::Push(ProjectEdit edit, const QString& text) { document_.Change(std::move(edit), text); }
+
+OpenRows ProjectWindow::OpenRowsAt(const ProjectPlace& place) const {
+    OpenRows open;
+    const std::function<void(const QModelIndex&, std::vector<std::size_t>&)> walk = [&](const QModelIndex& row,
+                                                                                      std::vector<std::size_t>& path) {
+        if (!tree_->isExpanded(row)) return;
+        open.push_back(path);
+        for (int child = 0; child < model_.rowCount(row); ++child) {
+            path.push_back(static_cast<std::size_t>(child));
+            walk(model_.index(child, 0, row), path);
+            path.pop_back();
+        }
+    };
+    std::vector<std::size_t> path;
+    walk(model_.IndexAt(place), path);
+    return open;
 }
 
-void ProjectWindow::ShowSpot(const ProjectEdit& applied) {
-    const std::optional<TreeSpot> spot = SpotAfter(applied, model_.Contents());
+void ProjectWindow::ShowSpot(const ProjectEdit& applied, const std::optional<OpenRows>& open) {
+    const std::optional<TreeSpot> spot = SpotAfter(applied, document_.Contents());
     if (!spot) return;
-    const QModelIndex index = model_.IndexAt(spot->Place, spot->Column);
+    const QModelIndex index = spot->Field ? model_.IndexOf(spot->Place, *spot->Field) : model_.IndexAt(spot->Place);
     if (!index.isValid()) return;
     tree_->expand(index.parent());
+    if (std::holds_alternative<RowInsertion>(applied)) {
+        // A row put back opens as it was; one put in (pasted, dropped) opens all the way down, as a new
+        // project's tree does.
+        if (open) {
+            for (const std::vector<std::size_t>& path : *open) {
+                ProjectPlace place = spot->Place;
+                place.Segment.insert(place.Segment.end(), path.begin(), path.end());
+                tree_->expand(model_.IndexAt(place));
+            }
+        } else {
+            tree_->expandRecursively(index);
+        }
+    }
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);
 }
 
-bool ProjectWindow::CheckTypedText(const QModelIndex& index, const QString& text) {
+bool ProjectWindow::CheckTypedText(const QModelIndex& index, const QString& text, bool tell) {
     bool taken = false;
-    DeliverEvent(
-        *this,
-        [&] {
-            model_.EditOf(index, text, Qt::EditRole);
-            taken = true;
-        },
-        {[&](const RuntimeError& error) {
-             return ShownError{static_cast<int>(error.Number()),
-                               ComposeErrorMessage(error, ColumnName(ProjectModel::ColumnOf(index)), text)};
-         },
-         {}},
-        [this](QWidget& parent, const ShownError& message) { dialogs_.Present(parent, message); });
+    // From inside the field's event filter: nothing may leave it.
+    Deliver([&] {
+        const Outcome<std::optional<ProjectEdit>> edit = model_.EditOf(index, text, Qt::EditRole);
+        taken = edit.Succeeded();
+        if (!taken && tell) dialogs_.Present(*this, ShownError{edit.ErrorNumber(), edit.Message()});
+    });
     return taken;
 }
 
@@ -585,7 +647,7 @@ std::optional<ProjectPlace> ProjectWindow::CurrentPlace() const {
 }
 
 void ProjectWindow::AddNetwork() {
-    const Project& project = model_.Contents();
+    const Project& project = document_.Contents();
     const std::optional<ProjectPlace> current = CurrentPlace();
     Network network{NewNetworkName(static_cast<int>(project.Networks.size()) + 1).toStdString(), kNewNetworkPressure, {}};
     std::size_t at = project.Networks.size();
@@ -599,7 +661,7 @@ void ProjectWindow::AddNetwork() {
 }
 
 void ProjectWindow::AddSegment() {
-    const Project& project = model_.Contents();
+    const Project& project = document_.Contents();
     if (project.Networks.empty()) return;
     std::optional<ProjectPlace> current = CurrentPlace();
     ProjectPlace place;
@@ -621,7 +683,7 @@ void ProjectWindow::AddSegment() {
 void ProjectWindow::AddChildSegment() {
     const std::optional<ProjectPlace> current = CurrentPlace();
     if (!current) return;
-    const Project& project = model_.Contents();
+    const Project& project = document_.Contents();
     // A project file holds no deeper tree.
     if (current->Segment.size() >= static_cast<std::size_t>(kMostSegmentLevels)) return;
     ProjectPlace place = *current;
@@ -640,14 +702,14 @@ void ProjectWindow::AddChildSegment() {
 void ProjectWindow::MoveUp() {
     if (const std::optional<ProjectPlace> current = CurrentPlace()) {
         const RowMove move{*current, RowMove::Direction::Up};
-        if (CanApply(model_.Contents(), move)) Push(move, CommandName(*moveUp_));
+        if (CanApply(document_.Contents(), move)) Push(move, CommandName(*moveUp_));
     }
 }
 
 void ProjectWindow::MoveDown() {
     if (const std::optional<ProjectPlace> current = CurrentPlace()) {
         const RowMove move{*current, RowMove::Direction::Down};
-        if (CanApply(model_.Contents(), move)) Push(move, CommandName(*moveDown_));
+        if (CanApply(document_.Contents(), move)) Push(move, CommandName(*moveDown_));
     }
 }
 
@@ -655,17 +717,92 @@ void ProjectWindow::Remove() {
     if (const std::optional<ProjectPlace> current = CurrentPlace()) Push(RowRemoval{*current}, CommandName(*remove_));
 }
 
+std::vector<ProjectPlace> ProjectWindow::ChosenSegments() const {
+    QModelIndexList chosen = tree_->selectionModel()->selectedIndexes();
+    if (chosen.isEmpty() && tree_->currentIndex().isValid()) chosen << tree_->currentIndex();
+    std::vector<ProjectPlace> places = model_.RowsOf(chosen);
+    std::erase_if(places, [](const ProjectPlace& place) { return place.IsNetwork(); });
+    return places;
+}
+
+void ProjectWindow::Copy() {
+    const std::vector<ProjectPlace> places = ChosenSegments();
+    if (!places.empty()) QGuiApplication::clipboard()->setMimeData(SegmentsMimeData(model_, places).release());
+}
+
+void ProjectWindow::Cut() {
+    const std::vector<ProjectPlace> places = ChosenSegments();
+    if (places.empty()) return;
+    Copy();
+    // The last first, so that the places of the others stay as they are.
+    std::vector<ProjectEdit> removals;
+    for (auto place = places.rbegin(); place != places.rend(); ++place) removals.push_back(RowRemoval{*place});
+    document_.Change(std::move(removals), CommandName(*cut_));
+}
+
+void ProjectWindow::Paste() {
+    const Project& project = document_.Contents();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (project.Networks.empty() || data == nullptr || !data->hasFormat(QString::fromLatin1(kSegmentsMimeType))) return;
+    const Outcome<std::vector<Segment>> segments = SegmentsFromJson(data->data(QString::fromLatin1(kSegmentsMimeType)));
+    if (!segments.Succeeded()) {
+        Present(segments.Message());
+        return;
+    }
+    // As "Hat Ekle" puts a line in: after the chosen one, beside it; on a network's row, after its lines.
+    ProjectPlace place = CurrentPlace().value_or(ProjectPlace{project.Networks.size() - 1, {}});
+    if (place.IsNetwork()) {
+        place.Segment = {project.Networks[place.Network].Segments.size()};
+    } else {
+        ++place.Segment.back();
+    }
+    std::vector<ProjectEdit> insertions;
+    for (const Segment& segment : segments.Value()) {
+        insertions.push_back(RowInsertion{place, segment});
+        ++place.Segment.back();
+    }
+    document_.Change(std::move(insertions), CommandName(*paste_));
+}
+
+std::optional<RowRelocation> ProjectWindow::IndentOf(bool in) const {
+    const std::optional<ProjectPlace> current = CurrentPlace();
+    if (!current || current->IsNetwork()) return std::nullopt;
+    ProjectPlace to = *current;
+    if (in) {
+        // The last line below the one above it.
+        if (to.Segment.back() == 0) return std::nullopt;
+        --to.Segment.back();
+        to.Segment.push_back(document_.SegmentAtPlace(to)->Children.size());
+    } else {
+        // Beside its parent, after it.
+        if (to.Segment.size() < 2) return std::nullopt;
+        to.Segment.pop_back();
+        ++to.Segment.back();
+    }
+    const RowRelocation relocation{*current, to};
+    if (!CanApply(document_.Contents(), relocation)) return std::nullopt;
+    return relocation;
+}
+
+void ProjectWindow::Indent() {
+    if (const std::optional<RowRelocation> relocation = IndentOf(true)) Push(*relocation, CommandName(*indent_));
+}
+
+void ProjectWindow::Outdent() {
+    if (const std::optional<RowRelocation> relocation = IndentOf(false)) Push(*relocation, CommandName(*outdent_));
+}
+
 void ProjectWindow::EditTexts() {
-    const std::optional<ProjectTexts> texts = dialogs_.AskTexts(*this, model_.Contents().Texts);
-    if (texts && *texts != model_.Contents().Texts) {
+    const std::optional<ProjectTexts> texts = dialogs_.AskTexts(*this, document_.Contents().Texts);
+    if (texts && *texts != document_.Contents().Texts) {
         Push(TextsEdit{*texts}, CommandName(*findChild<QAction*>(QStringLiteral("TextsAction"))));
     }
 }
 
 void ProjectWindow::EditSettings() {
     const std::optional<Settings> settings =
-        dialogs_.AskSettings(*this, model_.Contents().Sizing, model_.Contents().Networks, dialogs_.Present);
-    if (settings && *settings != model_.Contents().Sizing) {
+        dialogs_.AskSettings(*this, document_.Contents().Sizing, document_.Contents().Networks, dialogs_.Present);
+    if (settings && *settings != document_.Contents().Sizing) {
         Push(SettingsEdit{*settings}, CommandName(*findChild<QAction*>(QStringLiteral("SettingsAction"))));
     }
 }
@@ -703,19 +840,25 @@ void ProjectWindow::ShowRecentProjects() {
 
 void ProjectWindow::FollowState() {
     const std::optional<ProjectPlace> current = CurrentPlace();
-    const Project& project = model_.Contents();
+    const Project& project = document_.Contents();
     addSegment_->setEnabled(!project.Networks.empty());
     addChild_->setEnabled(current && current->Segment.size() < static_cast<std::size_t>(kMostSegmentLevels));
     moveUp_->setEnabled(current && CanApply(project, RowMove{*current, RowMove::Direction::Up}));
     moveDown_->setEnabled(current && CanApply(project, RowMove{*current, RowMove::Direction::Down}));
     remove_->setEnabled(current.has_value());
+    const bool segment = current && !current->IsNetwork();
+    cut_->setEnabled(segment);
+    copy_->setEnabled(segment);
+    paste_->setEnabled(!project.Networks.empty() && clipboardHasSegments_);
+    indent_->setEnabled(IndentOf(true).has_value());
+    outdent_->setEnabled(IndentOf(false).has_value());
 }
 
 void ProjectWindow::ShowSummary() {
-    const Project& project = model_.Contents();
+    const Project& project = document_.Contents();
     QStringList lines;
     for (std::size_t i = 0; i < project.Networks.size(); ++i) {
-        lines << NetworkSummaryLine(project.Networks[i], model_.Sizings()[i], project.Sizing);
+        lines << NetworkSummaryLine(project.Networks[i], document_.Sizings()[i], project.Sizing);
     }
     summary_->setText(lines.isEmpty() ? NoNetworksNote() : lines.join(QLatin1Char('\n')));
 }

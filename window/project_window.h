@@ -21,11 +21,13 @@
 
 #include "project/file_stamp.h"
 #include "project/held_lock.h"
+#include "project/project_document.h"
 #include "project/project_model.h"
 #include "project/recovery_copy.h"
 #include "report/report_printing.h"
 #include "window/message_box.h"
 #include "window/project_file_questions.h"
+#include "window/project_edit_command.h"
 
 class QAction;
 class QLabel;
@@ -91,6 +93,7 @@ public:
     // with the message and the copy kept, when it cannot be read.
     bool OpenRecovered(LeftRecoveryCopy& copy);
 
+    const ProjectDocument& Document() const noexcept { return document_; }
     const ProjectModel& Model() const noexcept { return model_; }
     QUndoStack& History() noexcept { return history_; }
     // The project's file; empty before the first save.
@@ -128,6 +131,11 @@ private:
     void MoveUp();
     void MoveDown();
     void Remove();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Indent();
+    void Outdent();
     void EditTexts();
     void EditSettings();
     void EditFittings(const QModelIndex& index);
@@ -160,12 +168,19 @@ private:
 
     // An edit as a command of the undo stack, named `text`.
     void Push(ProjectEdit edit, const QString& text);
-    void ShowSpot(const ProjectEdit& applied);
-    bool CheckTypedText(const QModelIndex& index, const QString& text);
+    void ShowSpot(const ProjectEdit& applied, const std::optional<OpenRows>& open);
+    OpenRows OpenRowsAt(const ProjectPlace& place) const;
+    bool CheckTypedText(const QModelIndex& index, const QString& text, bool tell);
     // The row the menus act on: the tree's current one, if any.
     std::optional<ProjectPlace> CurrentPlace() const;
+    // The segments chosen in the tree (the current row where none is selected), none below another.
+    std::vector<ProjectPlace> ChosenSegments() const;
+    // The relocation of the current segment one level in (below the line above it) or out (beside its
+    // parent); nullopt where it has no such place.
+    std::optional<RowRelocation> IndentOf(bool in) const;
 
-    ProjectModel model_;
+    ProjectDocument document_;
+    ProjectModel model_{document_};
     QUndoStack history_;
     ProjectTree* tree_ = nullptr;
     QLabel* summary_ = nullptr;
@@ -186,6 +201,12 @@ private:
     QAction* moveUp_ = nullptr;
     QAction* moveDown_ = nullptr;
     QAction* remove_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* indent_ = nullptr;
+    QAction* outdent_ = nullptr;
+    bool clipboardHasSegments_ = false;  // whether the clipboard holds segments of our own type
 };
 
 }  // namespace tesmiran

@@ -3,10 +3,14 @@
 // of edit undone by the edit it gives back and done again by that one's.
 
 #include <QAbstractItemModelTester>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "project/project_file.h"
 #include "project/project_model.h"
 #include "runtime/number_reading.h"
 #include "sizing/input_error.h"
@@ -32,7 +36,12 @@ private slots:
     void aTypedValueIsReadAsTheWindowReadsItsInputs();
     void anEditIsUndoneByTheEditItGivesBack_data();
     void anEditIsUndoneByTheEditItGivesBack();
-    void whatIsTypedGoesToTheHook();
+    void whatIsTypedGoesToTheRecorder();
+    void noSegmentGoesBelowItselfNorDeeperThanAFileHolds();
+    void anotherRowsFigureIsShownAnewAfterAnEdit();
+    void aVelocityAtItsLimitIsWithinIt_data();
+    void aVelocityAtItsLimitIsWithinIt();
+    void rowsDraggedTogetherMoveTogether();
 };
 
 namespace {
@@ -79,9 +88,10 @@ const std::vector<std::pair<int, ProjectColumn>> kTableColumns{
 }  // namespace
 
 void ProjectModelTest::theModelStaysSoundWhileRowsComeAndGo() {
-    ProjectModel model;
+    ProjectDocument document;
+    ProjectModel model(document);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.Reset(WorkedExampleProject());
+    document.Reset(WorkedExampleProject());
     Segment drop{"Pres 3", SegmentKind::Connection, false, 10, 2, kTeeAndValve, {}};
     const std::vector<ProjectEdit> edits{
         RowInsertion{At({0, 0, 2}), drop},
@@ -90,13 +100,16 @@ void ProjectModelTest::theModelStaysSoundWhileRowsComeAndGo() {
         RowRemoval{At({0, 1})},
         RowInsertion{{1, {}}, Network{"İkinci", 6, {drop}}},
         RowMove{{1, {}}, RowMove::Direction::Up},
-        CellEdit{At({0}), ProjectColumn::StraightLength, 80.0},
+        FieldEdit{At({0}), ProjectField::StraightLength, 80.0},
         SettingsEdit{{0.2, 6, 9, 15}},
+        RowRelocation{ProjectPlace{1, {0, 0, 0}}, ProjectPlace{1, {0, 1}}},
+        RowRelocation{ProjectPlace{1, {0, 1}}, ProjectPlace{0, {0, 0}}},
+        RowRelocation{ProjectPlace{0, {0, 0}}, ProjectPlace{1, {1}}},
         RowRemoval{{0, {}}},
     };
     for (const ProjectEdit& edit : edits) {
-        QVERIFY(CanApply(model.Contents(), edit));
-        model.Apply(edit);
+        QVERIFY(CanApply(document.Contents(), edit));
+        document.Apply(edit);
         if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(model.rowCount(), 1);
@@ -104,8 +117,9 @@ void ProjectModelTest::theModelStaysSoundWhileRowsComeAndGo() {
 }
 
 void ProjectModelTest::theTreeShowsTheFiguresOfTheResultsTable() {
-    ProjectModel model;
-    model.Reset(WorkedExampleProject());
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
     const std::vector<ProjectPlace> places{At({0}), At({0, 0}), At({0, 0, 0}), At({0, 0, 1}), At({0, 1}), At({0, 1, 0})};
     QCOMPARE(places.size() + 1, static_cast<std::size_t>(kWorkedExampleTurkish.size()));
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -117,7 +131,9 @@ void ProjectModelTest::theTreeShowsTheFiguresOfTheResultsTable() {
         QCOMPARE(model.IndexAt(places[i], ProjectColumn::Name).data(ProjectModel::WarningRole).toBool(), false);
     }
     QCOMPARE(Shown(model, {0, {}}, ProjectColumn::Name), QStringLiteral("Tesisat"));
-    QCOMPARE(Shown(model, {0, {}}, ProjectColumn::InletPressure), QStringLiteral("7"));
+    // The network's inlet pressure beside its name, where its segments show their kind.
+    QCOMPARE(Shown(model, {0, {}}, ProjectColumn::Kind), QStringLiteral("7 bar"));
+    QCOMPARE(Shown(model, {0, {}}, ProjectColumn::InletPressure), QString());
     QCOMPARE(Shown(model, At({0}), ProjectColumn::StraightLength), QStringLiteral("60"));
     QCOMPARE(Shown(model, At({0}), ProjectColumn::Fittings), QStringLiteral("4 × 90° Dirsek, 2 × T Parça, Düz Geçiş"));
     QCOMPARE(model.headerData(int(ProjectColumn::StraightLength), Qt::Horizontal).toString(), QStringLiteral("Uzunluk (m)"));
@@ -125,10 +141,11 @@ void ProjectModelTest::theTreeShowsTheFiguresOfTheResultsTable() {
 }
 
 void ProjectModelTest::aRowWithAProblemWarnsAndSaysWhy() {
-    ProjectModel model;
+    ProjectDocument document;
+    ProjectModel model(document);
     Project project = WorkedExampleProject();
     project.Networks[0].Segments[0].Children[0].Children[0].StraightLength = 0;  // Pres 1
-    model.Reset(project);
+    document.Reset(project);
     const QModelIndex pres = model.IndexAt(At({0, 0, 0}), ProjectColumn::Name);
     QVERIFY(pres.data(ProjectModel::WarningRole).toBool());
     QCOMPARE(pres.data(Qt::ToolTipRole).toString(), QStringLiteral("düz uzunluğu 0"));
@@ -163,9 +180,9 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs_data() {
     QTest::newRow("a length of -0 is 0") << At({0}) << length << QVariant(u"-0"_qs) << edit << QVariant(0.0) << 0;
     QTest::newRow("a negative consumption") << At({0, 0, 0}) << int(ProjectColumn::Consumption) << QVariant(u"-1"_qs)
                                             << edit << QVariant() << int(ErrorNumber::InvalidArgument);
-    QTest::newRow("an inlet pressure of 0") << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure)
+    QTest::newRow("an inlet pressure of 0") << ProjectPlace{0, {}} << int(ProjectColumn::Kind)
                                             << QVariant(u"0"_qs) << edit << QVariant() << int(ErrorNumber::InvalidArgument);
-    QTest::newRow("an inlet pressure") << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure) << QVariant(u"6,5"_qs)
+    QTest::newRow("an inlet pressure") << ProjectPlace{0, {}} << int(ProjectColumn::Kind) << QVariant(u"6,5"_qs)
                                        << edit << QVariant(6.5) << 0;
     QTest::newRow("a name on one line") << At({0}) << int(ProjectColumn::Name) << QVariant(u" Ana\nhat 2 "_qs) << edit
                                         << QVariant(u"Ana hat 2"_qs) << 0;
@@ -176,6 +193,8 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs_data() {
                               << int(Qt::CheckStateRole) << QVariant(true) << 0;
     QTest::newRow("a computed figure takes nothing")
         << At({0}) << int(ProjectColumn::Flow) << QVariant(u"5"_qs) << edit << QVariant() << 0;
+    QTest::newRow("a network's inlet pressure is beside its name, not among the figures")
+        << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure) << QVariant(u"6,5"_qs) << edit << QVariant() << 0;
     QTest::newRow("a network has no length")
         << ProjectPlace{0, {}} << length << QVariant(u"5"_qs) << edit << QVariant() << 0;
 }
@@ -187,22 +206,23 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs() {
     QFETCH(int, role);
     QFETCH(QVariant, taken);
     QFETCH(int, refused);
-    ProjectModel model;
-    model.Reset(WorkedExampleProject());
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
     const QModelIndex index = model.IndexAt(place, static_cast<ProjectColumn>(column));
-    std::optional<ProjectEdit> edit;
-    try {
-        edit = model.EditOf(index, typed, role);
-        QCOMPARE(refused, 0);
-    } catch (const RuntimeError& error) {
-        QCOMPARE(int(error.Number()), refused);
+    const Outcome<std::optional<ProjectEdit>> edit = model.EditOf(index, typed, role);
+    if (refused != 0) {
+        QVERIFY(!edit.Succeeded());
+        QCOMPARE(edit.ErrorNumber(), refused);
+        QVERIFY(!edit.Message().isEmpty());
         QVERIFY(!model.setData(index, typed, role));  // nothing changes
-        QCOMPARE(model.Contents(), WorkedExampleProject());
+        QCOMPARE(document.Contents(), WorkedExampleProject());
         return;
     }
-    QCOMPARE(edit.has_value(), taken.isValid());
-    if (!edit) return;
-    const CellValue& value = std::get<CellEdit>(*edit).Value;
+    const bool takes = edit.Succeeded() && edit.Value().has_value();
+    QCOMPARE(takes, taken.isValid());
+    if (!takes) return;
+    const FieldValue& value = std::get<FieldEdit>(*edit.Value()).Value;
     const QVariant got = std::visit(
         [](const auto& held) -> QVariant {
             using Held = std::decay_t<decltype(held)>;
@@ -213,28 +233,28 @@ void ProjectModelTest::aTypedValueIsReadAsTheWindowReadsItsInputs() {
         },
         value);
     QCOMPARE(got, taken);
-    QCOMPARE(std::get<CellEdit>(*edit).Place, place);
+    QCOMPARE(std::get<FieldEdit>(*edit.Value()).Place, place);
 }
 
 void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack_data() {
     QTest::addColumn<ProjectEdit>("edit");
     QTest::addColumn<Project>("edited");
-    QTest::newRow("a length") << ProjectEdit{CellEdit{At({0}), ProjectColumn::StraightLength, 65.0}}
+    QTest::newRow("a length") << ProjectEdit{FieldEdit{At({0}), ProjectField::StraightLength, 65.0}}
                               << ChangedWorkedExample([&](Project& p) { MainHeader(p).StraightLength = 65; });
-    QTest::newRow("a name") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Name, std::string("Ana hat B")}}
+    QTest::newRow("a name") << ProjectEdit{FieldEdit{At({0}), ProjectField::Name, std::string("Ana hat B")}}
                             << ChangedWorkedExample([&](Project& p) { MainHeader(p).Name = "Ana hat B"; });
-    QTest::newRow("a kind") << ProjectEdit{CellEdit{At({0, 0}), ProjectColumn::Kind, SegmentKind::Main}}
+    QTest::newRow("a kind") << ProjectEdit{FieldEdit{At({0, 0}), ProjectField::Kind, SegmentKind::Main}}
                             << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[0].Kind = SegmentKind::Main; });
-    QTest::newRow("the ring") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Ring, true}}
+    QTest::newRow("the ring") << ProjectEdit{FieldEdit{At({0}), ProjectField::Ring, true}}
                               << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; });
-    QTest::newRow("a consumption") << ProjectEdit{CellEdit{At({0, 0, 0}), ProjectColumn::Consumption, 3.0}}
+    QTest::newRow("a consumption") << ProjectEdit{FieldEdit{At({0, 0, 0}), ProjectField::Consumption, 3.0}}
                                    << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[0].Children[0].Consumption = 3; });
     const FittingCounts fittings{1, 2, 3, 4, 5, 6, 7};
-    QTest::newRow("the fittings") << ProjectEdit{CellEdit{At({0}), ProjectColumn::Fittings, fittings}}
+    QTest::newRow("the fittings") << ProjectEdit{FieldEdit{At({0}), ProjectField::Fittings, fittings}}
                                   << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = fittings; });
-    QTest::newRow("a network's name") << ProjectEdit{CellEdit{{0, {}}, ProjectColumn::Name, std::string("Fabrika")}}
+    QTest::newRow("a network's name") << ProjectEdit{FieldEdit{{0, {}}, ProjectField::Name, std::string("Fabrika")}}
                                       << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; });
-    QTest::newRow("the inlet pressure") << ProjectEdit{CellEdit{{0, {}}, ProjectColumn::InletPressure, 8.0}}
+    QTest::newRow("the inlet pressure") << ProjectEdit{FieldEdit{{0, {}}, ProjectField::InletPressure, 8.0}}
                                         << ChangedWorkedExample([](Project& p) { p.Networks[0].InletPressure = 8; });
     const Segment drop{"Pres 3", SegmentKind::Connection, false, 10, 2, kTeeAndValve, {}};
     QTest::newRow("a segment put in") << ProjectEdit{RowInsertion{At({0, 0, 1}), drop}} << ChangedWorkedExample([&](Project& p) {
@@ -258,6 +278,23 @@ void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack_data() {
                                                auto& drops = MainHeader(p).Children[0].Children;
                                                std::swap(drops[0], drops[1]);
                                            });
+    QTest::newRow("a segment below the one above it")
+        << ProjectEdit{RowRelocation{At({0, 1}), At({0, 0, 2})}} << ChangedWorkedExample([&](Project& p) {
+               auto& halls = MainHeader(p).Children;
+               halls[0].Children.push_back(halls[1]);
+               halls.pop_back();
+           });
+    QTest::newRow("a segment beside its parent")
+        << ProjectEdit{RowRelocation{At({0, 0, 0}), At({0, 1})}} << ChangedWorkedExample([&](Project& p) {
+               auto& halls = MainHeader(p).Children;
+               halls.insert(halls.begin() + 1, halls[0].Children[0]);
+               halls[0].Children.erase(halls[0].Children.begin());
+           });
+    QTest::newRow("a segment to the compressor room, after the header")
+        << ProjectEdit{RowRelocation{At({0, 1, 0}), At({1})}} << ChangedWorkedExample([&](Project& p) {
+               p.Networks[0].Segments.push_back(MainHeader(p).Children[1].Children[0]);
+               MainHeader(p).Children[1].Children.clear();
+           });
     const Settings settings{0.2, 5, 8, 12};
     QTest::newRow("the settings") << ProjectEdit{SettingsEdit{settings}} << ChangedWorkedExample([&](Project& p) { p.Sizing = settings; });
     const ProjectTexts texts{"Yeni Fabrika", "B blok", "C. Demir", "Not\nikinci satır"};
@@ -267,33 +304,189 @@ void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack_data() {
 void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack() {
     QFETCH(ProjectEdit, edit);
     QFETCH(Project, edited);
-    ProjectModel model;
+    ProjectDocument document;
+    ProjectModel model(document);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    model.Reset(WorkedExampleProject());
-    QSignalSpy recomputed(&model, &ProjectModel::Recomputed);
-    QVERIFY(CanApply(model.Contents(), edit));
-    const ProjectEdit undo = model.Apply(edit);
-    QCOMPARE(model.Contents(), edited);
-    QCOMPARE(model.Sizings(), SizeNetworks(edited.Networks, edited.Sizing));
-    QVERIFY(CanApply(model.Contents(), undo));
-    const ProjectEdit redo = model.Apply(undo);
-    QCOMPARE(model.Contents(), WorkedExampleProject());
+    document.Reset(WorkedExampleProject());
+    QSignalSpy recomputed(&document, &ProjectDocument::Recomputed);
+    QVERIFY(CanApply(document.Contents(), edit));
+    const ProjectEdit undo = document.Apply(edit);
+    QCOMPARE(document.Contents(), edited);
+    QCOMPARE(document.Sizings(), SizeNetworks(edited.Networks, edited.Sizing));
+    QVERIFY(CanApply(document.Contents(), undo));
+    const ProjectEdit redo = document.Apply(undo);
+    QCOMPARE(document.Contents(), WorkedExampleProject());
     QCOMPARE(Shown(model, At({0, 0, 0}), ProjectColumn::OutletPressure), QStringLiteral("6,9004"));
-    model.Apply(redo);
-    QCOMPARE(model.Contents(), edited);
+    document.Apply(redo);
+    QCOMPARE(document.Contents(), edited);
     QCOMPARE(recomputed.count(), 3);
 }
 
-void ProjectModelTest::whatIsTypedGoesToTheHook() {
-    ProjectModel model;
-    model.Reset(WorkedExampleProject());
-    std::vector<ProjectEdit> handed;
-    model.SetEditHook([&handed](const ProjectEdit& edit) { handed.push_back(edit); });
-    QVERIFY(model.setData(model.IndexAt(At({0}), ProjectColumn::StraightLength), QStringLiteral("65")));
-    QCOMPARE(handed.size(), std::size_t{1});
-    QCOMPARE(model.Contents(), WorkedExampleProject());  // the hook applies it, or not
-    model.Apply(handed.front());
-    QCOMPARE(model.Contents().Networks[0].Segments[0].StraightLength, 65.0);
+void ProjectModelTest::whatIsTypedGoesToTheRecorder() {
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
+    std::vector<std::vector<ProjectEdit>> handed;
+    QStringList texts;
+    bool applies = false;
+    document.SetRecorder([&](std::vector<ProjectEdit> edits, const QString& text) {
+        handed.push_back(edits);
+        texts << text;
+        if (applies) {
+            for (const ProjectEdit& edit : edits) document.Apply(edit);
+        }
+    });
+    const QModelIndex length = model.IndexAt(At({0, 0, 0}), ProjectColumn::StraightLength);
+    // A recorder that does not apply it: nothing changed, and setData says so.
+    QVERIFY(!model.setData(length, QStringLiteral("65")));
+    QCOMPARE(document.Contents(), WorkedExampleProject());
+    applies = true;
+    QVERIFY(model.setData(length, QStringLiteral("65")));
+    QCOMPARE(handed.size(), std::size_t{2});
+    QCOMPARE(handed.back().size(), std::size_t{1});
+    QCOMPARE(document.Contents().Networks[0].Segments[0].Children[0].Children[0].StraightLength, 65.0);
+    // The undo stack names the line and the field.
+    QCOMPARE(texts.back(), QStringLiteral("Pres 1 — Uzunluk"));
+    // The value it holds already: nothing to record.
+    QVERIFY(model.setData(length, QStringLiteral("65,0")));
+    QCOMPARE(handed.size(), std::size_t{2});
+}
+
+void ProjectModelTest::noSegmentGoesBelowItselfNorDeeperThanAFileHolds() {
+    const Project example = WorkedExampleProject();
+    QVERIFY(!CanApply(example, RowRelocation{At({0}), At({0, 0, 0})}));     // below itself
+    QVERIFY(!CanApply(example, RowRelocation{At({0, 0}), At({0, 0})}));     // where it is
+    QVERIFY(!CanApply(example, RowRelocation{At({0, 0}), At({0, 2})}));     // past the last
+    QVERIFY(!CanApply(example, RowRelocation{{0, {}}, {0, {}}}));           // a network is no segment
+    QVERIFY(CanApply(example, RowRelocation{At({0, 0}), At({0, 1})}));
+    // A chain as deep as a file holds takes nothing below its last segment.
+    Segment chain{"1", SegmentKind::Main, false, 1, 0, {}, {}};
+    for (int level = 1; level < kMostSegmentLevels; ++level) chain = Segment{"1", SegmentKind::Main, false, 1, 0, {}, {chain}};
+    Project deep = example;
+    deep.Networks[0].Segments.push_back(chain);
+    ProjectPlace last{0, {1}};
+    while (SegmentAt(deep.Networks[0], last.Segment)->Children.size() == 1) last.Segment.push_back(0);
+    last.Segment.push_back(0);
+    QCOMPARE(last.Segment.size(), std::size_t(kMostSegmentLevels) + 1);
+    QVERIFY(!CanApply(deep, RowInsertion{last, Segment{}}));
+    QVERIFY(!CanApply(deep, RowRelocation{At({0, 1, 0}), last}));
+    last.Segment.pop_back();
+    QVERIFY(CanApply(deep, RowInsertion{last, Segment{}}));
+    QVERIFY(CanApply(deep, RowInsertion{At({2}), chain}));
+    QVERIFY(!CanApply(deep, RowInsertion{At({0, 0}), chain}));
+}
+
+void ProjectModelTest::anotherRowsFigureIsShownAnewAfterAnEdit() {
+    // The worked example beside a second network, which no edit of the first may touch.
+    Project project = WorkedExampleProject();
+    project.Networks.push_back(Network{"İkinci", 6, {Segment{"Torna", SegmentKind::Main, false, 20, 1, {}, {}}}});
+    ProjectDocument document;
+    ProjectModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    document.Reset(project);
+    const QModelIndex pres2 = model.IndexAt(At({0, 0, 1}), ProjectColumn::OutletPressure);
+    QCOMPARE(pres2.data().toString(), QStringLiteral("6,9273"));  // tests/tools/reference_csv.py; now made and kept
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(model.IndexAt(At({0}), ProjectColumn::StraightLength), QStringLiteral("120")));
+
+    // As a model made anew on the edited project shows it.
+    ProjectDocument fresh;
+    ProjectModel freshModel(fresh);
+    fresh.Reset(document.Contents());
+    const QString now = freshModel.IndexAt(At({0, 0, 1}), ProjectColumn::OutletPressure).data().toString();
+    QVERIFY(now != QStringLiteral("6,9273"));
+    QCOMPARE(pres2.data().toString(), now);
+    const auto covers = [&](const QModelIndex& cell) {
+        return std::any_of(changed.begin(), changed.end(), [&](const QList<QVariant>& signal) {
+            const auto first = signal[0].value<QModelIndex>();
+            const auto last = signal[1].value<QModelIndex>();
+            return first.parent() == cell.parent() && first.row() <= cell.row() && cell.row() <= last.row() &&
+                   first.column() <= cell.column() && cell.column() <= last.column();
+        });
+    };
+    QVERIFY(covers(pres2));
+    QVERIFY(covers(model.IndexAt(At({0}), ProjectColumn::StraightLength)));
+    QVERIFY(covers(model.IndexAt(At({0, 1, 0}), ProjectColumn::Name)));  // whether it warns
+    // Nothing of the other network, and no cell of a value the edit did not change.
+    for (const ProjectPlace& place : {ProjectPlace{1, {}}, ProjectPlace{1, {0}}}) {
+        for (int column = 0; column < kProjectColumnCount; ++column) {
+            QVERIFY(!covers(model.IndexAt(place, static_cast<ProjectColumn>(column))));
+        }
+    }
+    QVERIFY(!covers(model.IndexAt(At({0, 0, 1}), ProjectColumn::StraightLength)));
+    QVERIFY(!covers(model.IndexAt(At({0, 0, 1}), ProjectColumn::Number)));
+}
+
+void ProjectModelTest::aVelocityAtItsLimitIsWithinIt_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<ProjectPlace>("fastest");  // the segment of the kind with the highest velocity
+    QTest::addColumn<QString>("pipe");          // its pipe in the worked example (tests/tools/reference_csv.py)
+    QTest::newRow("the header") << int(SegmentKind::Main) << At({0}) << QStringLiteral("2 1/2\" (DN 65)");
+    QTest::newRow("a distribution line") << int(SegmentKind::Distribution) << At({0, 0}) << QStringLiteral("2\" (DN 50)");
+    QTest::newRow("a drop") << int(SegmentKind::Connection) << At({0, 0, 0}) << QStringLiteral("1\" (DN 25)");
+}
+
+void ProjectModelTest::aVelocityAtItsLimitIsWithinIt() {
+    QFETCH(int, kind);
+    QFETCH(ProjectPlace, fastest);
+    QFETCH(QString, pipe);
+    ProjectDocument document;
+    ProjectModel model(document);
+    document.Reset(WorkedExampleProject());
+    // The kind's limit at its smallest that the worked example's sizes meet: the velocity of its fastest
+    // segment, exactly.
+    double velocity = 0;
+    for (const SegmentResult& result : document.Sizings()[0].Segments) {
+        if (SegmentAt(document.Contents().Networks[0], result.Path)->Kind == SegmentKind(kind)) {
+            velocity = std::max(velocity, result.AirVelocity);
+        }
+    }
+    Settings settings = document.Contents().Sizing;
+    double& limit = SegmentKind(kind) == SegmentKind::Main           ? settings.MainVelocityLimit
+                    : SegmentKind(kind) == SegmentKind::Distribution ? settings.DistributionVelocityLimit
+                                                                     : settings.ConnectionVelocityLimit;
+    limit = velocity;
+    document.Apply(SettingsEdit{settings});
+    const QModelIndex shown = model.IndexAt(fastest, ProjectColumn::Pipe);
+    QCOMPARE(shown.data().toString(), pipe);
+    QVERIFY(!shown.data(ProjectModel::WarningRole).toBool());
+    // A hair below it, the size is too small for it: a larger one, and still no warning.
+    limit = std::nextafter(velocity, 0.0);
+    document.Apply(SettingsEdit{settings});
+    QVERIFY(shown.data().toString() != pipe);
+    QVERIFY(!shown.data(ProjectModel::WarningRole).toBool());
+}
+
+void ProjectModelTest::rowsDraggedTogetherMoveTogether() {
+    ProjectDocument document;
+    ProjectModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    document.Reset(WorkedExampleProject());
+    std::vector<std::size_t> steps;
+    document.SetRecorder([&](std::vector<ProjectEdit> edits, const QString&) {
+        steps.push_back(edits.size());
+        for (const ProjectEdit& edit : edits) document.Apply(edit);
+    });
+    // Pres 1 and Boya kabini, with the cells of each row and a row twice, dropped on B holü: its last lines.
+    std::unique_ptr<QMimeData> dragged(model.mimeData({model.IndexAt(At({0, 1, 0}), ProjectColumn::Kind),
+                                                       model.IndexAt(At({0, 0, 0})), model.IndexAt(At({0, 1, 0}))}));
+    QVERIFY(dragged != nullptr);
+    QVERIFY(model.dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, model.IndexAt(At({0, 1}))));
+    QCOMPARE(document.Contents(), ChangedWorkedExample([](Project& p) {
+                 auto& halls = MainHeader(p).Children;
+                 const Segment pres1 = halls[0].Children[0];
+                 halls[0].Children.erase(halls[0].Children.begin());
+                 halls[1].Children.insert(halls[1].Children.begin(), pres1);
+             }));
+    QCOMPARE(steps, std::vector<std::size_t>{4});  // one step: two taken out, two put in
+    // What another tree dragged is segments put in, never places of this one.
+    ProjectDocument other;
+    ProjectModel otherModel(other);
+    other.Reset(WorkedExampleProject());
+    dragged.reset(otherModel.mimeData({otherModel.IndexAt(At({0}))}));
+    QVERIFY(model.dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, model.IndexAt({0, {}})));
+    QCOMPARE(document.Contents().Networks[0].Segments.size(), std::size_t{2});
+    QCOMPARE(document.Contents().Networks[0].Segments[0], WorkedExampleProject().Networks[0].Segments[0]);
 }
 
 }  // namespace tesmiran

@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QDialog>
 #include <QTimer>
@@ -81,6 +84,12 @@ private slots:
     void everyMenuAndItemHasAnAccessKeyOfItsOwn();
     void theKeyboardEditsAndLeavesTheTree();
     void form1OpensTheProjectWindow();
+    void aLineIsCopiedAndPastedWithWhatIsBelowIt();
+    void theClipboardOfAnotherProgramIsOutsideInput_data();
+    void theClipboardOfAnotherProgramIsOutsideInput();
+    void aLineDraggedMovesInOneStep();
+    void anUndoneRemovalOpensAsItWas();
+    void anExportSaysWhereTheFileWent();
 };
 
 namespace {
@@ -241,7 +250,7 @@ void ProjectWindowTest::aLengthChangedAndUndoneSavesToTheSameBytes() {
     QVERIFY(field != nullptr);
     QCOMPARE(recorded.Contents().Networks[0].Segments[0].StraightLength, 65.0);
     QVERIFY(recorded.window.isWindowModified());
-    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al: Uzunluk"));
+    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al: Ana hat — Uzunluk"));
     // The whole project is sized again: the header's effective length and every pressure below it.
     QVERIFY(recorded.Summary() != kSummary);
     recorded.Trigger("UndoAction");
@@ -249,7 +258,7 @@ void ProjectWindowTest::aLengthChangedAndUndoneSavesToTheSameBytes() {
     QVERIFY(!recorded.window.isWindowModified());
     QCOMPARE(recorded.Summary(), kSummary);
     QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al"));
-    QCOMPARE(recorded.Action("RedoAction")->text(), QStringLiteral("&Yinele: Uzunluk"));
+    QCOMPARE(recorded.Action("RedoAction")->text(), QStringLiteral("&Yinele: Ana hat — Uzunluk"));
 
     recorded.savePath = recorded.Path(QStringLiteral("Fabrika.tesmiran"));
     recorded.Trigger("SaveAsAction");
@@ -276,28 +285,28 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain_data() {
                auto& drops = MainHeader(p).Children[0].Children;
                drops.insert(drops.begin() + 1, Segment{"Yeni hat", SegmentKind::Connection, false, 0, 0, {}, {}});
            })
-        << "&Geri Al: Hat Ekle";
+        << "&Geri Al: Yeni hat — Hat Ekle";
     QTest::newRow("Hat Ekle on the network: a header after the others")
         << "AddSegmentAction" << ProjectPlace{0, {}} << name
         << ChangedWorkedExample([](Project& p) { p.Networks[0].Segments.push_back({"Yeni hat", SegmentKind::Main, false, 0, 0, {}, {}}); })
-        << "&Geri Al: Hat Ekle";
+        << "&Geri Al: Yeni hat — Hat Ekle";
     QTest::newRow("Alt Hat Ekle: a distribution line below a header")
         << "AddChildAction" << At({0}) << name << ChangedWorkedExample([&](Project& p) {
                MainHeader(p).Children.push_back({"Yeni hat", SegmentKind::Distribution, false, 0, 0, {}, {}});
            })
-        << "&Geri Al: Alt Hat Ekle";
+        << "&Geri Al: Yeni hat — Alt Hat Ekle";
     QTest::newRow("Şebeke Ekle: at the pressure of the one chosen")
         << "AddNetworkAction" << At({0}) << name
-        << ChangedWorkedExample([](Project& p) { p.Networks.push_back({"Şebeke 2", 7, {}}); }) << "&Geri Al: Şebeke Ekle";
+        << ChangedWorkedExample([](Project& p) { p.Networks.push_back({"Şebeke 2", 7, {}}); }) << "&Geri Al: Şebeke 2 — Şebeke Ekle";
     QTest::newRow("Sil: a line with what is below it")
         << "RemoveAction" << At({0, 1}) << name
-        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.erase(MainHeader(p).Children.begin() + 1); }) << "&Geri Al: Sil";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.erase(MainHeader(p).Children.begin() + 1); }) << "&Geri Al: B holü — Sil";
     QTest::newRow("Yukarı Taşı") << "MoveUpAction" << At({0, 1}) << name
                                  << ChangedWorkedExample([&](Project& p) { std::swap(MainHeader(p).Children[0], MainHeader(p).Children[1]); })
-                                 << "&Geri Al: Yukarı Taşı";
+                                 << "&Geri Al: B holü — Yukarı Taşı";
     QTest::newRow("Aşağı Taşı") << "MoveDownAction" << At({0, 0, 0}) << name << ChangedWorkedExample([&](Project& p) {
         std::swap(MainHeader(p).Children[0].Children[0], MainHeader(p).Children[0].Children[1]);
-    }) << "&Geri Al: Aşağı Taşı";
+    }) << "&Geri Al: Pres 1 — Aşağı Taşı";
     QTest::newRow("Hesap Ayarları") << "SettingsAction" << At({0}) << name
                                     << ChangedWorkedExample([](Project& p) { p.Sizing = {0.2, 5, 8, 12}; })
                                     << "&Geri Al: Hesap Ayarları";
@@ -306,14 +315,34 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain_data() {
                                      << "&Geri Al: Proje Bilgileri";
     QTest::newRow("the fittings in their dialog")
         << "" << At({0}) << int(ProjectColumn::Fittings)
-        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = {1, 2, 3, 4, 5, 6, 7}; }) << "&Geri Al: Bağlantı Parçaları";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Fittings = {1, 2, 3, 4, 5, 6, 7}; }) << "&Geri Al: Ana hat — Bağlantı Parçaları";
     QTest::newRow("the ring with Space") << "" << At({0}) << int(ProjectColumn::Ring)
-                                         << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; }) << "&Geri Al: Halka";
+                                         << ChangedWorkedExample([&](Project& p) { MainHeader(p).Ring = true; }) << "&Geri Al: Ana hat — Halka";
     QTest::newRow("a kind from its list")
         << "" << At({0, 1}) << int(ProjectColumn::Kind)
-        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: Tür";
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children[1].Kind = SegmentKind::Connection; }) << "&Geri Al: B holü — Tür";
     QTest::newRow("a name") << "" << ProjectPlace{0, {}} << name
-                            << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Ad";
+                            << ChangedWorkedExample([](Project& p) { p.Networks[0].Name = "Fabrika"; }) << "&Geri Al: Tesisat — Ad";
+    QTest::newRow("the inlet pressure typed beside the network's name")
+        << "" << ProjectPlace{0, {}} << int(ProjectColumn::Kind)
+        << ChangedWorkedExample([](Project& p) { p.Networks[0].InletPressure = 8; }) << "&Geri Al: Tesisat — Giriş Basıncı";
+    QTest::newRow("Girintiyi Artır: the last line below the one above")
+        << "IndentAction" << At({0, 1}) << name << ChangedWorkedExample([&](Project& p) {
+               auto& halls = MainHeader(p).Children;
+               halls[0].Children.push_back(halls[1]);
+               halls.pop_back();
+           })
+        << "&Geri Al: B holü — Girintiyi Artır";
+    QTest::newRow("Girintiyi Azalt: beside its parent, after it")
+        << "OutdentAction" << At({0, 0, 1}) << name << ChangedWorkedExample([&](Project& p) {
+               auto& halls = MainHeader(p).Children;
+               halls.insert(halls.begin() + 1, halls[0].Children[1]);
+               halls[0].Children.pop_back();
+           })
+        << "&Geri Al: Pres 2 — Girintiyi Azalt";
+    QTest::newRow("Kes: a line with what is below it")
+        << "CutAction" << At({0, 1}) << name
+        << ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.pop_back(); }) << "&Geri Al: B holü — Kes";
 }
 
 void ProjectWindowTest::everyEditIsUndoneAndDoneAgain() {
@@ -331,6 +360,8 @@ void ProjectWindowTest::everyEditIsUndoneAndDoneAgain() {
     recorded.Choose(place, static_cast<ProjectColumn>(column));
     if (!action.isEmpty()) {
         recorded.Trigger(action.toLatin1().constData());
+    } else if (column == int(ProjectColumn::Kind) && place.IsNetwork()) {
+        QVERIFY(recorded.Type(place, ProjectColumn::Kind, QStringLiteral("8")) != nullptr);
     } else if (column == int(ProjectColumn::Kind)) {
         QTest::keyClick(recorded.Tree(), Qt::Key_F2);
         auto* kinds = qobject_cast<QComboBox*>(QApplication::focusWidget());
@@ -376,8 +407,11 @@ void ProjectWindowTest::aRefusedValueStaysWhereItIsTyped_data() {
     QTest::newRow("a negative length") << At({0}) << length << "-5"
                                        << "Uzunluk: “-5”\n\nUzunluk negatif olamaz: pozitif bir sayı yazın.\n\n"
                                           "Hata numarası: 1";
+    QTest::newRow("a negative consumption three levels down")
+        << At({0, 0, 0}) << int(ProjectColumn::Consumption) << "-1"
+        << "Tüketim: “-1”\n\nTüketim negatif olamaz: pozitif bir sayı yazın.\n\nHata numarası: 1";
     QTest::newRow("an inlet pressure of 0")
-        << ProjectPlace{0, {}} << int(ProjectColumn::InletPressure) << "0"
+        << ProjectPlace{0, {}} << int(ProjectColumn::Kind) << "0"
         << "Giriş Basıncı: “0”\n\nBu değer 0'dan büyük olmalı: pozitif bir sayı yazın, örneğin 7,5.\n\nHata numarası: 1";
 }
 
@@ -1051,6 +1085,122 @@ void ProjectWindowTest::form1OpensTheProjectWindow() {
     QCOMPARE(projectWindows().size(), 1);
     window->close();
     QTRY_VERIFY(projectWindows().isEmpty());  // closed, it is gone
+}
+
+void ProjectWindowTest::aLineIsCopiedAndPastedWithWhatIsBelowIt() {
+    RecordedWindow recorded;
+    recorded.Show();
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.Choose(At({0, 0}));  // A holü, with Pres 1 and Pres 2
+    recorded.Trigger("CopyAction");
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    // Our own type holds the segments as the file does; the text is the tree's rows under its headings.
+    QVERIFY(copied->hasFormat(QStringLiteral("application/x-tesmiran-segments")));
+    const QStringList lines = copied->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Ad\tNo\tTür\t")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("A holü\t1.1.1\tDağıtım Hattı\t")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("Pres 2\t1.1.1.2\t")));
+    QCOMPARE(lines[1].count(u'\t'), kProjectColumnCount - 1);
+    QVERIFY(recorded.window.History().count() == 0);  // a copy changes nothing
+
+    // Pasted after the line chosen, beside it, in one step.
+    recorded.Choose(At({0, 1}));
+    recorded.Trigger("PasteAction");
+    const Project pasted = ChangedWorkedExample([&](Project& p) { MainHeader(p).Children.push_back(MainHeader(p).Children[0]); });
+    QCOMPARE(recorded.Contents(), pasted);
+    QCOMPARE(recorded.window.History().count(), 1);
+    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al: A holü — Yapıştır"));
+    QVERIFY(recorded.Tree()->isExpanded(recorded.Cell(At({0, 2}), ProjectColumn::Name)));
+    recorded.Trigger("UndoAction");
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+}
+
+void ProjectWindowTest::theClipboardOfAnotherProgramIsOutsideInput_data() {
+    QTest::addColumn<QByteArray>("segments");  // what our own type holds; empty for the text alone
+    QTest::addColumn<QString>("message");      // what the window says; empty for nothing
+    QTest::newRow("text alone is no segments") << QByteArray() << QString();
+    QTest::newRow("a negative length")
+        << QByteArray(R"({"format": "tesmiran-project", "version": 1, "networks": [{"inletPressure": 7,)"
+                      R"( "segments": [{"kind": "main", "straightLength": -4}]}]})")
+        << "Panodaki hatlar okunamadı: networks[0].segments[0].straightLength: negatif bir uzunluk olamaz.";
+    QTest::newRow("no project") << QByteArray("[1, 2]")
+                                << "Panodaki hatlar okunamadı: bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil.";
+}
+
+void ProjectWindowTest::theClipboardOfAnotherProgramIsOutsideInput() {
+    QFETCH(QByteArray, segments);
+    QFETCH(QString, message);
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("Ad\tNo\nTorna\t1.1"));
+    if (!segments.isEmpty()) data->setData(QStringLiteral("application/x-tesmiran-segments"), segments);
+    QGuiApplication::clipboard()->setMimeData(data);
+    recorded.Choose(At({0}));
+    recorded.Trigger("PasteAction");
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QCOMPARE(recorded.messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void ProjectWindowTest::aLineDraggedMovesInOneStep() {
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    QAbstractItemModel* model = recorded.Tree()->model();
+    // Boya kabini onto A holü: its last line, with nothing left below B holü.
+    const QModelIndex painting = recorded.Cell(At({0, 1, 0}), ProjectColumn::Name);
+    std::unique_ptr<QMimeData> dragged(model->mimeData({painting}));
+    QVERIFY(dragged != nullptr);
+    QVERIFY(model->dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, recorded.Cell(At({0, 0}), ProjectColumn::Name)));
+    const Project moved = ChangedWorkedExample([&](Project& p) {
+        auto& halls = MainHeader(p).Children;
+        halls[0].Children.push_back(halls[1].Children[0]);
+        halls[1].Children.clear();
+    });
+    QCOMPARE(recorded.Contents(), moved);
+    QCOMPARE(recorded.window.History().count(), 1);
+    QCOMPARE(recorded.Action("UndoAction")->text(), QStringLiteral("&Geri Al: Boya kabini — Taşı"));
+    // Not below itself.
+    dragged.reset(model->mimeData({recorded.Cell(At({0}), ProjectColumn::Name)}));
+    QVERIFY(!model->dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, recorded.Cell(At({0, 0}), ProjectColumn::Name)));
+    QCOMPARE(recorded.Contents(), moved);
+    // A copy (Ctrl with the drag) puts it in anew.
+    dragged.reset(model->mimeData({recorded.Cell(At({0, 0, 2}), ProjectColumn::Name)}));
+    QVERIFY(model->dropMimeData(dragged.get(), Qt::CopyAction, 0, 0, recorded.Cell(At({0, 1}), ProjectColumn::Name)));
+    QCOMPARE(recorded.Contents().Networks[0].Segments[0].Children[1].Children.at(0).Name, std::string("Boya kabini"));
+    recorded.Trigger("UndoAction");
+    recorded.Trigger("UndoAction");
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+}
+
+void ProjectWindowTest::anUndoneRemovalOpensAsItWas() {
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    QTreeView* tree = recorded.Tree();
+    // Ana hat open, A holü closed, B holü open.
+    tree->collapse(recorded.Cell(At({0, 0}), ProjectColumn::Name));
+    recorded.Choose(At({0}));
+    recorded.Trigger("RemoveAction");
+    recorded.Trigger("UndoAction");
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QVERIFY(tree->isExpanded(recorded.Cell(At({0}), ProjectColumn::Name)));
+    QVERIFY(!tree->isExpanded(recorded.Cell(At({0, 0}), ProjectColumn::Name)));
+    QVERIFY(tree->isExpanded(recorded.Cell(At({0, 1}), ProjectColumn::Name)));
+}
+
+void ProjectWindowTest::anExportSaysWhereTheFileWent() {
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.savePath = recorded.Path(QStringLiteral("Tesisat.csv"));
+    recorded.Trigger("ExportCsvAction");
+    QCOMPARE(recorded.window.statusBar()->currentMessage(),
+             QStringLiteral("CSV tablosu kaydedildi: ") + QDir::toNativeSeparators(recorded.savePath));
+    recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
+    recorded.Trigger("ExportPdfAction");
+    QCOMPARE(recorded.window.statusBar()->currentMessage(),
+             QStringLiteral("PDF raporu kaydedildi: ") + QDir::toNativeSeparators(recorded.savePath));
 }
 
 }  // namespace tesmiran
