@@ -277,8 +277,10 @@ QModelIndex ProjectTree::moveCursor(CursorAction action, Qt::KeyboardModifiers m
         const bool first = current.column() == 0;
         const bool opens = first && right && model()->hasChildren(current) && !isExpanded(current);
         const bool closes = first && !right;
-        // A network stays open: the whole of it would go from view at a key meant to move the cursor.
+        // A network stays open: the whole of it would go from view at a key meant to move the cursor. A
+        // segment's row closes if it is open, else the cursor goes to its parent (whatever the style says).
         if (closes && !current.parent().isValid()) return current;
+        if (closes && !(isExpanded(current) && model()->hasChildren(current))) return current.parent().siblingAtColumn(0);
         if (!opens && !closes) {
             // The next column shown; the hidden ones are passed over.
             for (int column = current.column() + (right ? 1 : -1); column >= 0 && column < model()->columnCount(current.parent());
