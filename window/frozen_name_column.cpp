@@ -1,6 +1,7 @@
 #include "window/frozen_name_column.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -11,20 +12,31 @@
 namespace tesmiran {
 namespace {
 
-// What a screen reader is told of the view: nothing, the tree under it says it all.
+// What a screen reader is told of the view: nothing, the tree under it says it all; but while a name is
+// edited here, the editor (in the viewport), which the tree gives as its child (window/accessible_project_tree.h).
 class UnheardView : public QAccessibleWidget {
 public:
     explicit UnheardView(QWidget* view) : QAccessibleWidget(view, QAccessible::Client) {}
 
+    QAbstractItemView* View() const { return static_cast<QAbstractItemView*>(widget()); }
+    bool Editing() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && View()->viewport()->isAncestorOf(focus);
+    }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = true;
+        state.invisible = !Editing();
         state.focusable = false;
         return state;
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return Editing() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && Editing() ? QAccessible::queryAccessibleInterface(View()->viewport()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && Editing() && child->object() == View()->viewport() ? 0 : -1;
+    }
 };
 
 }  // namespace

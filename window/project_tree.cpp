@@ -20,6 +20,7 @@
 #include "texts/network_texts.h"
 #include "texts/one_line_text.h"
 #include "texts/project_column_keys.h"
+#include "window/accessible_project_tree.h"
 #include "window/breaks_as_blanks.h"
 #include "window/column_widths.h"
 #include "window/frozen_name_column.h"
@@ -181,6 +182,7 @@ private:
 }  // namespace
 
 ProjectTree::ProjectTree(QWidget* parent) : QTreeView(parent) {
+    UseAccessibleProjectTree();
     setObjectName(QStringLiteral("ProjectTree"));
     setItemDelegate(new CellDelegate(this));
     // Cell by cell, as in a table: the arrows go from value to value.
