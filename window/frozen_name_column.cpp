@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -107,6 +109,13 @@ bool FrozenNameColumn::eventFilter(QObject* object, QEvent* event) {
 void FrozenNameColumn::mousePressEvent(QMouseEvent* event) {
     tree_.setFocus(Qt::MouseFocusReason);
     QTreeView::mousePressEvent(event);
+}
+
+void FrozenNameColumn::contextMenuEvent(QContextMenuEvent* event) {
+    QContextMenuEvent onTree(event->reason(), tree_.viewport()->mapFromGlobal(viewport()->mapToGlobal(event->pos())), event->globalPos(),
+                             event->modifiers());
+    QCoreApplication::sendEvent(tree_.viewport(), &onTree);
+    event->setAccepted(onTree.isAccepted());
 }
 
 void FrozenNameColumn::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -43,6 +43,8 @@ private slots:
     void theKeysGoAsInATable_data();
     void theKeysGoAsInATable();
     void typingOnACellEditsItAndTabGoesAlongTheRow();
+    void theWindowOpensWithinTheScreen();
+    void aRightClickOnANameIsOneOnTheTree();
 };
 
 namespace {
@@ -375,6 +377,37 @@ void ProjectTreeTest::typingOnACellEditsItAndTabGoesAlongTheRow() {
     QCOMPARE(QApplication::focusWidget(), &tree);
     // The rows stayed open: "-" typed a name rather than closing one.
     QVERIFY(tree.isExpanded(shown.Cell(At({0, 0}), ProjectColumn::Name)));
+}
+
+void ProjectTreeTest::theWindowOpensWithinTheScreen() {
+    // Placed where its frame would run off the screen's right and bottom edges, and asked to be wider than it.
+    auto folder = std::make_shared<QTemporaryDir>();
+    ProjectWindow window(std::make_unique<QSettings>(folder->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+                         folder->filePath(QStringLiteral("recovery")));
+    const QRect room = window.screen()->availableGeometry();
+    QVERIFY(window.width() <= room.width());
+    window.move(room.right() - 100, room.bottom() - 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(room.contains(window.frameGeometry()));
+}
+
+void ProjectTreeTest::aRightClickOnANameIsOneOnTheTree() {
+    ShownWindow shown;
+    QVERIFY(shown.Shown());
+    QVERIFY(shown.Open(WorkedExampleProject()));
+    ProjectTree& tree = shown.Tree();
+    tree.setContextMenuPolicy(Qt::CustomContextMenu);
+    QList<QModelIndex> asked;
+    connect(&tree, &QWidget::customContextMenuRequested, this, [&](const QPoint&) { asked << tree.currentIndex(); });
+    QTreeView& names = shown.Names();
+    const QModelIndex pres = shown.Cell(At({0, 0, 0}), ProjectColumn::Name);
+    const QPoint at = names.visualRect(pres).center();
+    QTest::mouseClick(names.viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, names.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(names.viewport(), &menu);
+    QCOMPARE(asked, QList<QModelIndex>{pres});
+    QCOMPARE(QApplication::focusWidget(), &tree);
 }
 
 }  // namespace tesmiran
