@@ -1,6 +1,7 @@
 #include "window/column_widths.h"
 
 #include <QAbstractItemModel>
+#include <algorithm>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -16,11 +17,8 @@
 #include "texts/project_columns.h"
 
 namespace tesmiran {
-namespace {
 
-constexpr int kFittingsCharacters = 28;  // of the fittings' cell: two or three kinds at a glance
-
-// Whether the user is dragging an edge of the header: what resizes a section then is the user.
+// Whether the user is dragging an edge of a header: what resizes a section then is the user.
 class DragWatch : public QObject {
 public:
     using QObject::QObject;
@@ -33,6 +31,10 @@ protected:
         return QObject::eventFilter(object, event);
     }
 };
+
+namespace {
+
+constexpr int kFittingsCharacters = 28;  // of the fittings' cell: two or three kinds at a glance
 
 int Depth(QModelIndex index) {
     int depth = 0;
@@ -62,15 +64,12 @@ QStringList ColumnWidths::PossibleTexts(int section) {
 }
 
 ColumnWidths::ColumnWidths(QTreeView& tree) : QObject(&tree), tree_(tree) {
-    auto* watch = new DragWatch(this);
-    tree_.header()->viewport()->installEventFilter(watch);
-    connect(tree_.header(), &QHeaderView::sectionResized, this, [this, watch](int section, int, int) {
+    WatchDrags(*tree_.header());
+    connect(tree_.header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (resizing_) return;
-        if (watch->dragging) byUser_.insert(section);
+        if (Dragging()) byUser_.insert(section);
         Schedule();  // a column shown again
     });
-    // A double click on an edge fits the column to what it shows, as the user asks: theirs from then on.
-    connect(tree_.header(), &QHeaderView::sectionHandleDoubleClicked, this, [this](int section) { byUser_.insert(section); });
 
     QAbstractItemModel* model = tree_.model();
     connect(model, &QAbstractItemModel::dataChanged, this, &ColumnWidths::Schedule);
@@ -82,6 +81,19 @@ ColumnWidths::ColumnWidths(QTreeView& tree) : QObject(&tree), tree_(tree) {
     connect(tree_.verticalScrollBar(), &QScrollBar::valueChanged, this, &ColumnWidths::Schedule);
     for (int section = 0; section < model->columnCount(); ++section) possible_.push_back(PossibleTexts(section));
     Fit();
+}
+
+// A drag of an edge in `header` is the user's; so is a double click on one, which fits the column to what
+// it shows as the user asks: the width is theirs from then on.
+void ColumnWidths::WatchDrags(QHeaderView& header) {
+    auto* watch = new DragWatch(this);
+    header.viewport()->installEventFilter(watch);
+    watches_.push_back(watch);
+    connect(&header, &QHeaderView::sectionHandleDoubleClicked, this, [this](int section) { byUser_.insert(section); });
+}
+
+bool ColumnWidths::Dragging() const {
+    return std::any_of(watches_.begin(), watches_.end(), [](const DragWatch* watch) { return watch->dragging; });
 }
 
 void ColumnWidths::Schedule() {

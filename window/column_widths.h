@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <vector>
 
+class QHeaderView;
 class QTreeView;
 
 namespace tesmiran {
@@ -32,6 +33,9 @@ public:
     // Widens the columns to their texts now, rather than at the next turn of the event loop.
     void Fit();
 
+    // Counts a drag in `header` (another view's, which hands its widths on to the tree's) as the user's too.
+    void WatchDrags(QHeaderView& header);
+
     // Whether the user has set the width of the column at `section`.
     bool SetByUser(int section) const { return byUser_.contains(section); }
 
@@ -45,7 +49,10 @@ private:
     int CellWidth(int section, const QModelIndex& index) const;
 
     QTreeView& tree_;
+    bool Dragging() const;
+
     QSet<int> byUser_;
+    std::vector<class DragWatch*> watches_;
     bool scheduled_ = false;
     bool resizing_ = false;
     std::vector<QStringList> possible_;

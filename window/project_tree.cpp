@@ -207,7 +207,11 @@ void ProjectTree::SetTextCheck(TextCheck check) {
 void ProjectTree::setModel(QAbstractItemModel* model) {
     QTreeView::setModel(model);
     names_->Follow();
-    if (widths_ == nullptr && model != nullptr) widths_ = new ColumnWidths(*this);
+    if (widths_ == nullptr && model != nullptr) {
+        widths_ = new ColumnWidths(*this);
+        // The name column's edge is dragged in the names' header, which lies over the tree's.
+        widths_->WatchDrags(*names_->header());
+    }
 }
 
 void ProjectTree::expandAll() {

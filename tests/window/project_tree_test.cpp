@@ -151,8 +151,8 @@ void ProjectTreeTest::aWidthTheUserSetIsKept() {
     ShownWindow shown;
     QVERIFY(shown.Shown());
     QVERIFY(shown.Open(WorkedExampleProject()));
-    // The user drags the name column's edge narrower.
-    QHeaderView& header = shown.Header();
+    // The user drags the name column's edge narrower, in the names' header that lies over the tree's.
+    QHeaderView& header = *shown.Names().header();
     QTest::mousePress(header.viewport(), Qt::LeftButton, {}, QPoint(header.sectionSize(0) - 1, header.height() / 2));
     header.resizeSection(0, 60);
     QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, QPoint(59, header.height() / 2));
