@@ -1,7 +1,9 @@
 // The project window's tree as a table to read and type into: the columns' widths follow their texts and
 // keep a width the user set; the columns shown are kept in the settings by their keys; the names' view
-// stays in step with the tree; the keyboard goes and edits as in a table. Every dialog is a stand-in.
+// stays in step with the tree; the keyboard goes and edits as in a table; the window opens within the screen;
+// a screen reader finds the ring as a check box and the editor of a cell in the tree. Every dialog is a stand-in.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "project/project_file.h"
 #include "sizing/pipe_sizing.h"
@@ -45,6 +48,7 @@ private slots:
     void typingOnACellEditsItAndTabGoesAlongTheRow();
     void theWindowOpensWithinTheScreen();
     void aRightClickOnANameIsOneOnTheTree();
+    void aScreenReaderFindsTheRingAndTheEditor();
 };
 
 namespace {
@@ -408,6 +412,56 @@ void ProjectTreeTest::aRightClickOnANameIsOneOnTheTree() {
     QCoreApplication::sendEvent(names.viewport(), &menu);
     QCOMPARE(asked, QList<QModelIndex>{pres});
     QCOMPARE(QApplication::focusWidget(), &tree);
+}
+
+void ProjectTreeTest::aScreenReaderFindsTheRingAndTheEditor() {
+    ShownWindow shown;
+    QVERIFY(shown.Shown());
+    QVERIFY(shown.Open(WorkedExampleProject()));
+    ProjectTree& tree = shown.Tree();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&tree);
+    QVERIFY(reader != nullptr && reader->tableInterface() != nullptr);
+    QAccessibleTableInterface& table = *reader->tableInterface();
+    // The rows shown, in order: the network, Ana hat, A holü, Pres 1, …
+    QCOMPARE(table.rowCount(), 7);
+    QCOMPARE(table.cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Ana hat"));
+    QCOMPARE(table.columnDescription(int(ProjectColumn::StraightLength)), QStringLiteral("Uzunluk (m)"));
+    // Numbered as Qt's views number their cells in the focus they report: the header's row first.
+    QCOMPARE(reader->child((1 + 1) * kProjectColumnCount + int(ProjectColumn::StraightLength))->text(QAccessible::Name),
+             QStringLiteral("60"));
+    // A ring unchecked and checked: named, a check box, its state.
+    QAccessibleInterface* ring = table.cellAt(1, int(ProjectColumn::Ring));
+    QCOMPARE(ring->text(QAccessible::Name), QStringLiteral("Halka"));
+    QCOMPARE(ring->role(), QAccessible::CheckBox);
+    QVERIFY(ring->state().checkable);
+    QVERIFY(!ring->state().checked);
+    ring->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(shown.window.Model().Contents().Networks[0].Segments[0].Ring);
+    ring = table.cellAt(1, int(ProjectColumn::Ring));
+    QVERIFY(ring->state().checked);
+    QVERIFY(!ring->text(QAccessible::Name).isEmpty());
+    // While a cell is edited, its editor is in the tree, named by its column, with the cell's text; in the
+    // names' view for a name.
+    const auto editor = [&]() -> QAccessibleInterface* {
+        QAccessibleInterface* holder = reader->child(reader->childCount() - 1);
+        if (holder == nullptr || holder->role() == QAccessible::Cell || holder->role() == QAccessible::TreeItem) return nullptr;
+        if (reader->indexOfChild(holder) != reader->childCount() - 1) return nullptr;
+        return holder->focusChild();
+    };
+    QVERIFY(editor() == nullptr);
+    tree.setFocus();
+    for (const auto& [column, caption, text] : {std::tuple{ProjectColumn::StraightLength, "Uzunluk (m)", "60"},
+                                                std::tuple{ProjectColumn::Name, "Ad", "Ana hat"}}) {
+        tree.setCurrentIndex(shown.Cell(At({0}), column));
+        shown.Key(Qt::Key_F2);
+        QAccessibleInterface* field = editor();
+        QVERIFY2(field != nullptr, caption);
+        QCOMPARE(field->text(QAccessible::Name), QString::fromUtf8(caption));
+        QCOMPARE(field->text(QAccessible::Value), QString::fromUtf8(text));
+        QVERIFY(field->state().focused);
+        shown.Key(Qt::Key_Escape);
+        QVERIFY(editor() == nullptr);
+    }
 }
 
 }  // namespace tesmiran
