@@ -14,6 +14,14 @@ constexpr std::array<const char*, kProjectColumnCount> kKeys{
     "inner-diameter", "pressure-loss", "inlet-pressure", "outlet-pressure", "air-velocity", "note",
 };
 
+// A column added to ProjectColumn without a key here would leave its place in the array empty.
+static_assert([] {
+    for (const char* key : kKeys) {
+        if (key == nullptr) return false;
+    }
+    return true;
+}(), "every column has a key");
+
 QString Translated(const char* text) { return QCoreApplication::translate("ProjectColumns", text); }
 
 // The letter of each column's access key in the columns' menu, unique there ("Varsayılan Sütunlar" has the
