@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -182,6 +183,15 @@ void ProjectTreeTest::aWidthTheUserSetIsKept() {
 }
 
 void ProjectTreeTest::theColumnsShownAreKeptByTheirKeys() {
+    // One key for each column, and the column of each key.
+    QSet<QString> keys;
+    for (int i = 0; i < kProjectColumnCount; ++i) {
+        const auto column = static_cast<ProjectColumn>(i);
+        keys.insert(ColumnKey(column));
+        QCOMPARE(ColumnOfKey(ColumnKey(column)), std::optional<ProjectColumn>(column));
+    }
+    QCOMPARE(keys.size(), kProjectColumnCount);
+    QCOMPARE(ColumnOfKey(QStringLiteral("dew-point")), std::nullopt);
     auto folder = std::make_shared<QTemporaryDir>();
     {
         ShownWindow shown(folder);
