@@ -62,7 +62,14 @@ FrozenNameColumn::FrozenNameColumn(QTreeView& tree, QAbstractItemDelegate* deleg
     setVerticalScrollMode(tree.verticalScrollMode());
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
-    header()->setContextMenuPolicy(Qt::PreventContextMenu);  // the tree's header has the columns' menu
+    // The header's context menu is the tree's header's (the columns' menu), wherever it is asked for.
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QHeaderView& trees = *tree_.header();
+        if (trees.contextMenuPolicy() == Qt::CustomContextMenu) {
+            emit trees.customContextMenuRequested(trees.mapFromGlobal(header()->mapToGlobal(at)));
+        }
+    });
 
     connect(&tree_, &QTreeView::expanded, this, [this](const QModelIndex& index) { expand(index); });
     connect(&tree_, &QTreeView::collapsed, this, [this](const QModelIndex& index) { collapse(index); });

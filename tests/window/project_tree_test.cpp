@@ -210,6 +210,12 @@ void ProjectTreeTest::theColumnsShownAreKeptByTheirKeys() {
         QVERIFY(shown.window.menuBar()->actions().contains(menu->menuAction()));
         QCOMPARE(menu->title(), QStringLiteral("&Sütunlar"));
         QCOMPARE(shown.Header().contextMenuPolicy(), Qt::CustomContextMenu);
+        // Asked for on the names' header too, which lies over the tree's first column.
+        QSignalSpy asked(&shown.Header(), &QWidget::customContextMenuRequested);
+        emit shown.Names().header()->customContextMenuRequested(QPoint(5, 5));
+        QCOMPARE(asked.count(), 1);
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
         // The ring shown, the note hidden.
         shown.Action(QStringLiteral("Column:ring"))->trigger();
         shown.Action(QStringLiteral("Column:note"))->trigger();
