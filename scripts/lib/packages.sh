@@ -31,7 +31,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
 # accessibility bus and its Python bindings, to hear the window as a screen reader does; poppler's tools, to
 # read the report's PDF back; the locales' sources, from which the program's test compiles a Turkish locale.
 TEST_PACKAGES=(libgtest-dev fonts-dejavu-core qt6-translations-l10n desktop-file-utils shared-mime-info appstream
-               dpkg-dev file dbus xvfb at-spi2-core python3-pyatspi poppler-utils locales)
+               dpkg-dev file dbus xvfb xdotool at-spi2-core python3-pyatspi poppler-utils locales)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -40,6 +40,7 @@
 #include "tests/project/worked_example.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/written_files.h"
+#include "texts/project_column_keys.h"
 #include "window/main_window.h"
 #include "window/project_window.h"
 
@@ -171,6 +172,11 @@ public:
         QTest::keyClick(field, Qt::Key_Return);
         QApplication::processEvents();  // the view takes the text a moment after the key
         return field;
+    }
+    // Shows the column through the "Sütunlar" menu, as the user would before editing it.
+    void ShowColumn(ProjectColumn column) {
+        auto* item = window.findChild<QAction*>(QStringLiteral("Column:") + ColumnKey(column));
+        if (item != nullptr) item->setChecked(true);
     }
     void Show() {
         window.show();
@@ -424,6 +430,7 @@ void ProjectWindowTest::aRefusedValueStaysWhereItIsTyped() {
     recorded.modalMessages = true;
     recorded.Show();
     QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.ShowColumn(static_cast<ProjectColumn>(column));
     QLineEdit* field = recorded.Type(place, static_cast<ProjectColumn>(column), typed);
     QVERIFY(field != nullptr);
     QCOMPARE(recorded.messages, QStringList{message});
@@ -1022,11 +1029,10 @@ void ProjectWindowTest::theKeyboardEditsAndLeavesTheTree() {
     QTreeView* tree = recorded.Tree();
     tree->setFocus();
     recorded.Choose(At({0}), ProjectColumn::Name);
-    // The arrows go from value to value along the row.
+    // The arrows go from value to value along the row, past the columns hidden ("No" at first).
     QTest::keyClick(tree, Qt::Key_Right);
-    QCOMPARE(tree->currentIndex(), recorded.Cell(At({0}), ProjectColumn::Number));
+    QCOMPARE(tree->currentIndex(), recorded.Cell(At({0}), ProjectColumn::Kind));
     // F2 edits the cell; Escape leaves it as it was.
-    QTest::keyClick(tree, Qt::Key_Right);
     QTest::keyClick(tree, Qt::Key_F2);
     QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
