@@ -46,6 +46,8 @@ private slots:
     void aProjectThatCannotBeReadLeavesTheTableAsItWas();
     void aFileThatCannotBeWrittenSaysWhy_data();
     void aFileThatCannotBeWrittenSaysWhy();
+    void theStandardOutputByItsNameIsWrittenInPlace_data();
+    void theStandardOutputByItsNameIsWrittenInPlace();
     void theReportNeedsNoDisplay();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas_data();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas();
@@ -366,6 +368,31 @@ void ProgramTest::aFileThatCannotBeWrittenSaysWhy() {
              qPrintable(finished.err));
     if (place == QStringLiteral("limited")) QCOMPARE(FileBytes(file), old);  // wholly or not at all
     if (place == QStringLiteral("missing")) QVERIFY(!QFile::exists(file));
+}
+
+void ProgramTest::theStandardOutputByItsNameIsWrittenInPlace_data() {
+    QTest::addColumn<bool>("toAFile");  // the standard output redirected to a file, else a pipe
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a file") << true;
+}
+
+// A table to the standard output by its name, as a script writes `tesmiran --csv P /dev/stdout > t.csv`: it
+// reaches whatever the standard output is, never a plain file put in its place. Named /proc/self/fd/1 here
+// (/dev/stdout leads there), where no file can be made.
+void ProgramTest::theStandardOutputByItsNameIsWrittenInPlace() {
+#ifdef Q_OS_LINUX
+    QFETCH(bool, toAFile);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("tablo.csv"));
+    Run run{{QStringLiteral("--csv"), kWorkedExample, QStringLiteral("/proc/self/fd/1")}, {}, {}, QStringLiteral("C.UTF-8"), {}};
+    if (toAFile) run.output = file;
+    const Finished finished = RunWithoutDisplay(run);
+    QCOMPARE(finished.err, QString());
+    QCOMPARE(finished.status, 0);
+    QCOMPARE(toAFile ? FileBytes(file) : finished.outBytes, QByteArray("\xEF\xBB\xBF") + Table(kWorkedExampleC));
+#else
+    QSKIP("the standard output by a name of its own: /proc/self/fd");
+#endif
 }
 
 void ProgramTest::theReportNeedsNoDisplay() {

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <chrono>
+#include <thread>
 
 #include "project/project_file.h"
 #include "project/results_csv.h"
@@ -19,6 +21,7 @@
 #include "tests/written_files.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -43,6 +46,8 @@ private slots:
     void aProjectThatWouldNotReadBackIsNotWritten();
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
+    void aNamedPipeIsWrittenInPlace_data();
+    void aNamedPipeIsWrittenInPlace();
 };
 
 namespace {
@@ -415,15 +420,19 @@ void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten() {
 void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere_data() {
     QTest::addColumn<bool>("table");  // the results table, else the project file
     QTest::addColumn<QString>("place");
-    QTest::addColumn<int>("why");  // the error number whose words the message ends with
+    QTest::addColumn<int>("why");  // the error number whose words the message ends with, else 0 and
+    QTest::addColumn<QString>("words");  // the program's words
     for (const bool table : {false, true}) {
         const char* what = table ? "the table" : "the project";
-        QTest::addRow("%s into a missing folder", what) << table << "missing" << ENOENT;
+        QTest::addRow("%s into a missing folder", what) << table << "missing" << ENOENT << "";
 #ifdef Q_OS_UNIX
         // Writes beyond 512 bytes fail as on a full disk (EFBIG instead of ENOSPC), for root too; the
         // last write of all fails, which QSaveFile alone would not tell.
-        QTest::addRow("%s on a full disk", what) << table << "full" << EFBIG;
-        QTest::addRow("%s into a folder without write rights", what) << table << "read-only" << EACCES;
+        QTest::addRow("%s on a full disk", what) << table << "full" << EFBIG << "";
+        QTest::addRow("%s into a folder without write rights", what) << table << "read-only" << EACCES << "";
+        // A name of 250 bytes is one the system takes, but not the temporary file's of 257 beside it.
+        QTest::addRow("%s over a name too long for the temporary file", what)
+            << table << "long name" << 0 << "dosyanın adı çok uzun: üzerine yazmak için adı en çok 248 bayt olabilir.";
 #endif
     }
 }
@@ -432,11 +441,13 @@ void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
     QFETCH(bool, table);
     QFETCH(QString, place);
     QFETCH(int, why);
+    QFETCH(QString, words);
     QTemporaryDir folder;
     QDir dir(folder.path());
     QVERIFY(dir.mkdir(QStringLiteral("plant")));
+    const QString name = place == QStringLiteral("long name") ? QStringLiteral("F").repeated(250) : QStringLiteral("Fabrika");
     const QString path = dir.filePath(place == QStringLiteral("missing") ? QStringLiteral("gone/Fabrika")
-                                                                         : QStringLiteral("plant/Fabrika"));
+                                                                         : QStringLiteral("plant/") + name);
     const QByteArray old = "the work of weeks";
     if (place != QStringLiteral("missing")) QVERIFY(WriteBytes(path, old));
     const Project project = WorkedExampleProject();
@@ -456,16 +467,69 @@ void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
 #endif
     QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     const QString heading = table ? QStringLiteral("Tablo kaydedilemedi") : QStringLiteral("Proje kaydedilemedi");
-    QVERIFY2(SaysWhy(outcome.Message(), QStringLiteral("%1: %2\n").arg(heading, QDir::toNativeSeparators(path)), why),
-             qPrintable(outcome.Message()));
+    const QString before = QStringLiteral("%1: %2\n").arg(heading, QDir::toNativeSeparators(path));
+    if (why != 0) {
+        QVERIFY2(SaysWhy(outcome.Message(), before, why), qPrintable(outcome.Message()));
+    } else {
+        QCOMPARE(outcome.Message(), before + words);
+    }
     if (place == QStringLiteral("missing")) {
         QVERIFY(!QFile::exists(path));
     } else {
         QCOMPARE(FileBytes(path), old);
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(dir.filePath(QStringLiteral("plant"))).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Fabrika")});
+                 QStringList{name});
     }
+}
+
+void ProjectFileTest::aNamedPipeIsWrittenInPlace_data() {
+    QTest::addColumn<bool>("table");  // the results table, else the project file
+    QTest::newRow("the project") << false;
+    QTest::newRow("the table") << true;
+}
+
+// What a reader at the other end of a named pipe reads is what was written, and the pipe stays a pipe: no
+// plain file takes its name, as a temporary file renamed over it would.
+void ProjectFileTest::aNamedPipeIsWrittenInPlace() {
+#ifdef Q_OS_UNIX
+    QFETCH(bool, table);
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("boru"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Open before anything is written, without waiting for a writer, so that a pipe replaced by a plain file
+    // fails the test rather than leaving the reader waiting: what came before the writer closed, or in 10 s.
+    const int end = open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(end >= 0);
+    QByteArray read;
+    std::thread reader([end, &read] {
+        char buffer[4096];
+        for (int waits = 0; waits < 1000;) {
+            const ssize_t got = ::read(end, buffer, sizeof buffer);
+            if (got > 0) {
+                read.append(buffer, got);
+            } else if (got == 0 && !read.isEmpty()) {
+                break;  // the writer has closed
+            } else {
+                ++waits;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        close(end);
+    });
+    const Project project = WorkedExampleProject();
+    const OutputOutcome outcome = table ? WriteResultsCsv(project, pipe, QLocale::c()) : WriteProjectFile(project, pipe);
+    reader.join();
+    QVERIFY2(outcome.Succeeded(), qPrintable(outcome.Message()));
+    QCOMPARE(read, table ? QByteArray("\xEF\xBB\xBF") + ResultsCsv(project, QLocale::c(), false) : ProjectJson(project));
+    struct stat status {};
+    QCOMPARE(stat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("boru")});
+#else
+    QSKIP("Windows has no named pipe in the file system");
+#endif
 }
 
 }  // namespace tesmiran
