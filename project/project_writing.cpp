@@ -2,6 +2,7 @@
 // QJsonObject would sort its keys; the reading (project_reading.cpp) is Qt's.
 
 #include <QString>
+#include <QStringDecoder>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -48,10 +49,14 @@ QByteArray NumberText(double value) {
     return QByteArray::fromStdString(text);
 }
 
-// A JSON string: UTF-8 as it is, with the quote, the backslash and the control characters escaped.
+// A JSON string: UTF-8 as it is, with the quote, the backslash and the control characters escaped. Bytes
+// that are no UTF-8 become U+FFFD, which reading then tells from what was held; a U+FEFF at the start stays
+// (QString::fromStdString would take it for a byte order mark and drop it).
 QByteArray StringText(const std::string& utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     QByteArray text = "\"";
-    for (const char c : QString::fromStdString(utf8).toUtf8()) {
+    for (const char c : decoded.toUtf8()) {
         switch (c) {
             case '"': text += "\\\""; break;
             case '\\': text += "\\\\"; break;

@@ -275,6 +275,11 @@ bool ProjectWindow::OpenProject(const QString& path) {
         return false;
     }
     TakeProject(std::move(*reading.Read), QFileInfo(path).absoluteFilePath());
+    if (!reading.Notice.isEmpty()) {
+        // Names the file holds otherwise: modified, so that closing asks, and a save writes them as shown.
+        history_.resetClean();
+        Present(reading.Notice, true);
+    }
     RememberProject(*settings_, path_);
     ShowRecentProjects();
     return true;

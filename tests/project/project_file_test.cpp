@@ -70,9 +70,10 @@ QByteArray NestedSegments(int levels) {
     return WithSegment(segment);
 }
 
-// The place of the deepest of NestedSegments(levels).
+// The place of the deepest of NestedSegments(levels), in words and in the file: the line numbered 2.1.1…1.
 QString NestedPlace(int levels) {
-    return QStringLiteral("networks[0].segments[1]") + QStringLiteral(".segments[0]").repeated(levels - 1);
+    return QStringLiteral("1. şebeke, 2%1. hat (networks[0].segments[1]%2)")
+        .arg(QStringLiteral(".1").repeated(levels - 1), QStringLiteral(".segments[0]").repeated(levels - 1));
 }
 
 // A project that reads and writes: one network of the segments given.
@@ -110,7 +111,8 @@ void ProjectFileTest::openThenSaveGivesTheSameBytes() {
 
 void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
     // Every key, in another order than the program writes them, on few lines with CR LF, after a byte order
-    // mark, with escapes, and numbers as a person or another program writes them.
+    // mark, with escapes, and numbers as a person or another program writes them. A tab in a name is a blank,
+    // as where one is typed (namesAreTakenAsTypedOnesAre).
     const QByteArray file =
         "\xEF\xBB\xBF{\"networks\": [{\"segments\": [{\"segments\": [], \"fittings\": {\"gateValve\": 999, "
         "\"ballValve\": 1, \"teeBranch\": 2.0, \"teeRun\": 3, \"longRadiusElbow90\": 4, \"elbow45\": 5e0, "
@@ -126,7 +128,7 @@ void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
     expected.Sizing = {0.30000000000000004, 5e-324, 0.000001, 20};
     expected.Networks = {
         {"Kuzey", 0.1,
-         {{"Çevre \"hattı\"\t1", SegmentKind::Distribution, true, 123456.789, 1e-7, {6, 5, 4, 3, 2, 1, 999}, {}}}},
+         {{"Çevre \"hattı\" 1", SegmentKind::Distribution, true, 123456.789, 1e-7, {6, 5, 4, 3, 2, 1, 999}, {}}}},
         {"", 1.7976931348623157e308, {}},
     };
     const ProjectReading reading = ReadProjectJson(file, QStringLiteral("el yazısı.tesmiran"));
@@ -214,23 +216,23 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
     QTest::newRow("no format") << QByteArray(R"({"version": 1, "networks": []})")
                                << "bir Tesmiran proje dosyası değil: “format” anahtarı yok.";
     QTest::newRow("another format") << QByteArray(R"({"format": "tesmiran-settings", "version": 1, "networks": []})")
-                                    << "format: “tesmiran-project” olmalı: bir Tesmiran proje dosyası değil.";
+                                    << "dosyanın biçimi (format): “tesmiran-project” olmalı: bir Tesmiran proje dosyası değil.";
     QTest::newRow("a newer version, with a key this one does not know")
         << QByteArray(R"({"format": "tesmiran-project", "version": 2, "compressors": [], "networks": []})")
-        << "version: dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü 2); bu sürüm en çok 1. sürümü okur.";
+        << "dosyanın biçim sürümü (version): dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü 2); bu sürüm en çok 1. sürümü okur.";
     QTest::newRow("version 0") << QByteArray(R"({"format": "tesmiran-project", "version": 0, "networks": []})")
-                               << "version: 1 ya da daha büyük bir tam sayı olmalı.";
+                               << "dosyanın biçim sürümü (version): 1 ya da daha büyük bir tam sayı olmalı.";
     QTest::newRow("version 1.5") << QByteArray(R"({"format": "tesmiran-project", "version": 1.5, "networks": []})")
-                                 << "version: 1 ya da daha büyük bir tam sayı olmalı.";
+                                 << "dosyanın biçim sürümü (version): 1 ya da daha büyük bir tam sayı olmalı.";
     QTest::newRow("version as a text") << QByteArray(R"({"format": "tesmiran-project", "version": "1", "networks": []})")
-                                       << "version: bir sayı olmalı, ama bir metin yazılmış.";
+                                       << "dosyanın biçim sürümü (version): bir sayı olmalı, ama bir metin yazılmış.";
     QTest::newRow("no version") << QByteArray(R"({"format": "tesmiran-project", "networks": []})")
-                                << "version: eksik: dosyanın biçim sürümü yazılmalı.";
+                                << "dosyanın biçim sürümü (version): eksik: dosyanın biçim sürümü yazılmalı.";
 
     // A key not known, or written twice: a value would be dropped without a word.
     QTest::newRow("a mistyped key of a segment")
         << WithSegment(R"({"kind": "main", "straightLenght": 10})")
-        << "networks[0].segments[1].straightLenght: bilinmeyen bir anahtar; burada olabilecekler: name, kind, ring, "
+        << "1. şebeke, 2. hat (networks[0].segments[1].straightLenght): bilinmeyen bir anahtar; burada olabilecekler: name, kind, ring, "
            "straightLength, consumption, fittings, segments.";
     QTest::newRow("a mistyped key of the project")
         << head + R"("permitedLoss": 0.2, )" + network
@@ -238,7 +240,7 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
            "velocityLimits, networks.";
     QTest::newRow("a fitting this version does not know")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"elbow180": 1}})")
-        << "networks[0].segments[1].fittings.elbow180: bilinmeyen bir anahtar; burada olabilecekler: elbow90, "
+        << "1. şebeke, 2. hattın bağlantı parçaları (networks[0].segments[1].fittings.elbow180): bilinmeyen bir anahtar; burada olabilecekler: elbow90, "
            "elbow45, longRadiusElbow90, teeRun, teeBranch, ballValve, gateValve.";
     QTest::newRow("a key written twice")
         << WithSegment(R"({"kind": "main", "consumption": 2, "straightLength": 10, "consumption": 3})")
@@ -249,58 +251,58 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
 
     // Values of the wrong type or out of their range.
     QTest::newRow("a negative length") << WithSegment(R"({"kind": "main", "straightLength": -10})")
-                                       << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
+                                       << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): negatif bir uzunluk olamaz.";
     QTest::newRow("a negative consumption")
         << WithSegment(R"({"kind": "connection", "straightLength": 5, "consumption": -0.5})")
-        << "networks[0].segments[1].consumption: negatif bir tüketim olamaz.";
+        << "1. şebeke, 2. hattın tüketimi (networks[0].segments[1].consumption): negatif bir tüketim olamaz.";
     QTest::newRow("a length as a text")
         << WithSegment(R"({"kind": "main", "straightLength": "60"})")
-        << "networks[0].segments[1].straightLength: bir sayı olmalı, ama bir metin yazılmış.";
+        << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): bir sayı olmalı, ama bir metin yazılmış.";
     QTest::newRow("a length of null") << WithSegment(R"({"kind": "main", "straightLength": null})")
-                                      << "networks[0].segments[1].straightLength: bir sayı olmalı, ama null yazılmış.";
+                                      << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): bir sayı olmalı, ama null yazılmış.";
     QTest::newRow("no length") << WithSegment(R"({"kind": "main"})")
-                               << "networks[0].segments[1].straightLength: eksik: her hattın düz uzunluğu (m) yazılmalı.";
+                               << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): eksik: her hattın düz uzunluğu (m) yazılmalı.";
     QTest::newRow("no kind") << WithSegment(R"({"straightLength": 10})")
-                             << "networks[0].segments[1].kind: eksik: her hattın türü yazılmalı.";
+                             << "1. şebeke, 2. hattın türü (networks[0].segments[1].kind): eksik: her hattın türü yazılmalı.";
     QTest::newRow("a kind that is none") << WithSegment(R"({"kind": "mian", "straightLength": 10})")
-                                         << "networks[0].segments[1].kind: “mian” bir hat türü değil: main, distribution "
+                                         << "1. şebeke, 2. hattın türü (networks[0].segments[1].kind): “mian” bir hat türü değil: main, distribution "
                                             "ya da connection olmalı.";
     QTest::newRow("a kind's name in Turkish") << WithSegment(R"({"kind": "Ana Hat", "straightLength": 10})")
-                                              << "networks[0].segments[1].kind: “Ana Hat” bir hat türü değil: main, "
+                                              << "1. şebeke, 2. hattın türü (networks[0].segments[1].kind): “Ana Hat” bir hat türü değil: main, "
                                                  "distribution ya da connection olmalı.";
     QTest::newRow("ring as a number") << WithSegment(R"({"kind": "main", "straightLength": 10, "ring": 1})")
-                                      << "networks[0].segments[1].ring: true ya da false olmalı, ama bir sayı yazılmış.";
+                                      << "1. şebeke, 2. hattın halka işareti (networks[0].segments[1].ring): true ya da false olmalı, ama bir sayı yazılmış.";
     QTest::newRow("a count that is not whole")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"teeRun": 2.5}})")
-        << "networks[0].segments[1].fittings.teeRun: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 2. hattın T Parça, Düz Geçiş adedi (networks[0].segments[1].fittings.teeRun): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     QTest::newRow("a count above 999")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"elbow90": 1000}})")
-        << "networks[0].segments[1].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 2. hattın 90° Dirsek adedi (networks[0].segments[1].fittings.elbow90): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     QTest::newRow("a negative count")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"ballValve": -1}})")
-        << "networks[0].segments[1].fittings.ballValve: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 2. hattın Küresel Vana adedi (networks[0].segments[1].fittings.ballValve): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     QTest::newRow("fittings as a list")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": [4, 2]})")
-        << "networks[0].segments[1].fittings: bir nesne ({…}) olmalı, ama bir dizi ([…]) yazılmış.";
+        << "1. şebeke, 2. hattın bağlantı parçaları (networks[0].segments[1].fittings): bir nesne ({…}) olmalı, ama bir dizi ([…]) yazılmış.";
     QTest::newRow("a segment that is not an object")
-        << WithSegment("7") << "networks[0].segments[1]: bir nesne ({…}) olmalı, ama bir sayı yazılmış.";
+        << WithSegment("7") << "1. şebeke, 2. hat (networks[0].segments[1]): bir nesne ({…}) olmalı, ama bir sayı yazılmış.";
     QTest::newRow("segments nested one deeper than the most")
         << NestedSegments(kMostSegmentLevels + 1)
         << NestedPlace(kMostSegmentLevels + 1) + QStringLiteral(": hatlar en çok 64 kat iç içe olabilir.");
     QTest::newRow("an inlet pressure of 0") << head + R"("networks": [{"inletPressure": 0}]})"
-                                            << "networks[0].inletPressure: giriş basıncı 0'dan büyük olmalı.";
+                                            << "1. şebekenin giriş basıncı (networks[0].inletPressure): giriş basıncı 0'dan büyük olmalı.";
     QTest::newRow("no inlet pressure") << head + R"("networks": [{"name": "Hat", "segments": []}]})"
-                                       << "networks[0].inletPressure: eksik: her şebekenin giriş basıncı (bar) yazılmalı.";
+                                       << "1. şebekenin giriş basıncı (networks[0].inletPressure): eksik: her şebekenin giriş basıncı (bar) yazılmalı.";
     QTest::newRow("a negative permitted loss") << head + R"("permittedLoss": -0.1, )" + network
-                                               << "permittedLoss: izin verilen kayıp 0'dan büyük olmalı.";
+                                               << "izin verilen kayıp (permittedLoss): izin verilen kayıp 0'dan büyük olmalı.";
     QTest::newRow("a velocity limit of 0") << head + R"("velocityLimits": {"connection": 0}, )" + network
-                                           << "velocityLimits.connection: hız sınırı 0'dan büyük olmalı.";
+                                           << "bağlantı hatlarının hız sınırı (velocityLimits.connection): hız sınırı 0'dan büyük olmalı.";
     QTest::newRow("a name as a number") << head + R"("project": {"name": 5}, )" + network
-                                        << "project.name: bir metin olmalı, ama bir sayı yazılmış.";
+                                        << "projenin adı (project.name): bir metin olmalı, ama bir sayı yazılmış.";
     QTest::newRow("no networks") << head.chopped(2) + "}"
-                                 << "networks: eksik: şebekelerin listesi yazılmalı (boş bir liste [] olabilir).";
+                                 << "şebekelerin listesi (networks): eksik: şebekelerin listesi yazılmalı (boş bir liste [] olabilir).";
     QTest::newRow("networks as an object") << head + R"("networks": {}})"
-                                           << "networks: bir dizi ([…]) olmalı, ama bir nesne ({…}) yazılmış.";
+                                           << "şebekelerin listesi (networks): bir dizi ([…]) olmalı, ama bir nesne ({…}) yazılmış.";
     // What a message shows of the file stays on one line and short.
     QTest::newRow("a long key with a line break")
         << head + "\"ad\\nsoyad" + QByteArray(50, 'x') + "\": 1, " + network
@@ -379,27 +381,27 @@ void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten_data() {
     Segment negative = header;
     negative.StraightLength = -60;
     QTest::newRow("a negative length, which can be typed")
-        << WithSegments({header, negative}) << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
+        << WithSegments({header, negative}) << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): negatif bir uzunluk olamaz.";
     Segment manyElbows = header;
     manyElbows.Fittings[0] = kMostOfAFitting + 1;
     QTest::newRow("a count above 999")
         << WithSegments({manyElbows})
-        << "networks[0].segments[0].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 1. hattın 90° Dirsek adedi (networks[0].segments[0].fittings.elbow90): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     Segment notANumber = header;
     notANumber.Consumption = std::nan("");
     QTest::newRow("a consumption that is not a number, which JSON has no number for")
-        << WithSegments({notANumber}) << "networks[0].segments[0].consumption: bir sayı olmalı, ama null yazılmış.";
+        << WithSegments({notANumber}) << "1. şebeke, 1. hattın tüketimi (networks[0].segments[0].consumption): bir sayı olmalı, ama null yazılmış.";
     Project noPressure = WithSegments({header});
     noPressure.Networks[0].InletPressure = 0;
-    QTest::newRow("an inlet pressure of 0") << noPressure << "networks[0].inletPressure: giriş basıncı 0'dan büyük olmalı.";
+    QTest::newRow("an inlet pressure of 0") << noPressure << "1. şebekenin giriş basıncı (networks[0].inletPressure): giriş basıncı 0'dan büyük olmalı.";
     Segment nested = header;
     for (int level = 1; level <= kMostSegmentLevels; ++level) {
         nested = Segment{"Alt", SegmentKind::Main, false, 1, 0, {}, {nested}};
     }
     QTest::newRow("segments nested deeper than the most")
         << WithSegments({nested})
-        << QStringLiteral("networks[0].segments[0]") + QStringLiteral(".segments[0]").repeated(kMostSegmentLevels) +
-               QStringLiteral(": hatlar en çok 64 kat iç içe olabilir.");
+        << QStringLiteral("1. şebeke, 1%1. hat (networks[0].segments[0]%2): hatlar en çok 64 kat iç içe olabilir.")
+               .arg(QStringLiteral(".1").repeated(kMostSegmentLevels), QStringLiteral(".segments[0]").repeated(kMostSegmentLevels));
 }
 
 void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten() {
