@@ -49,10 +49,11 @@ QByteArray NumberText(double value) {
     return QByteArray::fromStdString(text);
 }
 
-// A JSON string: UTF-8 as it is, with the quote, the backslash and the control characters escaped. Bytes
-// that are no UTF-8 become U+FFFD, which reading then tells from what was held; a U+FEFF at the start stays
-// (QString::fromStdString would take it for a byte order mark and drop it).
+// A JSON string: UTF-8 as it is, with the quote, the backslash and the control characters escaped, and
+// U+FEFF too, which Qt's reader drops at the start of a string where it stands as it is. Bytes that are no
+// UTF-8 become U+FFFD, which reading then tells from what was held.
 QByteArray StringText(const std::string& utf8) {
+    // Not QString::fromStdString, which takes a U+FEFF at the start for a byte order mark and drops it.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     QByteArray text = "\"";
@@ -73,6 +74,7 @@ QByteArray StringText(const std::string& utf8) {
                 }
         }
     }
+    text.replace("\xEF\xBB\xBF", "\\ufeff");
     return text + '"';
 }
 

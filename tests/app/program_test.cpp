@@ -48,6 +48,7 @@ private slots:
     void aFileThatCannotBeWrittenSaysWhy();
     void theStandardOutputByItsNameIsWrittenInPlace_data();
     void theStandardOutputByItsNameIsWrittenInPlace();
+    void aCraftedNameSendsNoControlCharacterToATerminal();
     void theReportNeedsNoDisplay();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas_data();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas();
@@ -393,6 +394,25 @@ void ProgramTest::theStandardOutputByItsNameIsWrittenInPlace() {
 #else
     QSKIP("the standard output by a name of its own: /proc/self/fd");
 #endif
+}
+
+// A file's names reach the standard output as typed names do: without a terminal's escape or bell, which a
+// crafted file could otherwise send to whoever reads the table in a terminal.
+void ProgramTest::aCraftedNameSendsNoControlCharacterToATerminal() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    QByteArray project = FileBytes(kWorkedExample);
+    project.replace("\"Tesisat\"", R"("Tesisat\u001b]2;x\u0007\u001b[2J")");
+    project.replace("\"Ana hat\"", R"("Ana\u009b31m hat\r")");
+    QVERIFY(WriteBytes(path, project));
+    const Finished finished =
+        RunWithoutDisplay({{QStringLiteral("--csv"), path}, {}, {}, QStringLiteral("C.UTF-8"), {}});
+    QCOMPARE(finished.err, QString());
+    QCOMPARE(finished.status, 0);
+    QVERIFY(finished.out.contains(QStringLiteral("1.1),Tesisat ]2;x  [2J,Ana 31m hat,")));
+    for (const QChar c : finished.out) {
+        QVERIFY2(c == QLatin1Char('\n') || c.category() != QChar::Other_Control, qPrintable(QString::number(c.unicode(), 16)));
+    }
 }
 
 void ProgramTest::theReportNeedsNoDisplay() {

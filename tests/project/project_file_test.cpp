@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -48,6 +49,12 @@ private slots:
     void aFailedWriteKeepsTheFileThatWasThere();
     void aNamedPipeIsWrittenInPlace_data();
     void aNamedPipeIsWrittenInPlace();
+    void aFileInAnotherEncodingIsToldItsEncoding_data();
+    void aFileInAnotherEncodingIsToldItsEncoding();
+    void namesAreTakenAsTypedOnesAre_data();
+    void namesAreTakenAsTypedOnesAre();
+    void aTextThatWouldNotReadBackIsNamed();
+    void controlCharactersAreWrittenEscaped();
 };
 
 namespace {
@@ -532,6 +539,119 @@ void ProjectFileTest::aNamedPipeIsWrittenInPlace() {
 #else
     QSKIP("Windows has no named pipe in the file system");
 #endif
+}
+
+void ProjectFileTest::aFileInAnotherEncodingIsToldItsEncoding_data() {
+    QTest::addColumn<QString>("codec");     // Python's name of the encoding the worked example is written in
+    QTest::addColumn<QString>("encoding");  // what the refusal calls it
+    QTest::newRow("UTF-16 with a byte order mark, as Windows' editors save it") << "utf-16-le-bom" << "UTF-16 LE";
+    QTest::newRow("UTF-16, big-endian, with a byte order mark") << "utf-16-be-bom" << "UTF-16 BE";
+    QTest::newRow("UTF-16 without a byte order mark") << "utf-16-le" << "UTF-16 LE";
+    QTest::newRow("UTF-16, big-endian, without a byte order mark") << "utf-16-be" << "UTF-16 BE";
+    QTest::newRow("UTF-32 with a byte order mark") << "utf-32-le-bom" << "UTF-32 LE";
+    QTest::newRow("UTF-32, big-endian, without a byte order mark") << "utf-32-be" << "UTF-32 BE";
+}
+
+void ProjectFileTest::aFileInAnotherEncodingIsToldItsEncoding() {
+    QFETCH(QString, codec);
+    QFETCH(QString, encoding);
+    const QString text = QString::fromUtf8(FileBytes(kFixture));
+    QByteArray bytes;
+    const bool bigEndian = codec.contains(QStringLiteral("-be"));
+    if (codec.startsWith(QStringLiteral("utf-16"))) {
+        if (codec.endsWith(QStringLiteral("bom"))) bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const char16_t unit : text.toStdU16String()) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+    } else {
+        if (codec.endsWith(QStringLiteral("bom"))) {
+            bytes = bigEndian ? QByteArray("\0\0\xFE\xFF", 4) : QByteArray("\xFF\xFE\0\0", 4);
+        }
+        for (const char32_t c : text.toStdU32String()) {
+            QByteArray four;
+            for (int shift = 0; shift < 32; shift += 8) four += static_cast<char>((c >> shift) & 0xFF);
+            if (bigEndian) std::reverse(four.begin(), four.end());
+            bytes += four;
+        }
+    }
+    const ProjectReading reading = ReadProjectJson(bytes, QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(!reading.Read);
+    QCOMPARE(reading.Failure, QStringLiteral("Proje dosyası açılamadı: Fabrika.tesmiran\ndosya %1 olarak kodlanmış; bir "
+                                             "proje dosyası UTF-8 olmalı.").arg(encoding));
+}
+
+void ProjectFileTest::namesAreTakenAsTypedOnesAre_data() {
+    QTest::addColumn<QByteArray>("name");  // a segment's name in the file, as JSON
+    QTest::addColumn<QString>("taken");    // the name the project gets
+    QTest::newRow("a terminal's escape and bell")
+        << QByteArray(R"("Pres\u001b]0;x\u0007 1")") << QStringLiteral("Pres ]0;x  1");
+    QTest::newRow("a byte order mark before it, as Python's json.dump leaves") << QByteArray(R"("\ufeffPres 1")")
+                                                                        << QStringLiteral("Pres 1");
+    QTest::newRow("a line break and blanks at the ends") << QByteArray(R"("  Pres\r\n1 ")") << QStringLiteral("Pres  1");
+    QTest::newRow("longer than a typed name may be") << '"' + QByteArray(250, 'a') + '"' << QString(200, QLatin1Char('a'));
+    QTest::newRow("a name as typed") << QByteArray(R"("Pres 1")") << QStringLiteral("Pres 1");
+}
+
+// A name from a file reaches a terminal, a table and a page as a typed one does; the user is told which
+// names were changed, and the project saves and opens again with them as shown, without another word.
+void ProjectFileTest::namesAreTakenAsTypedOnesAre() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, taken);
+    const ProjectReading reading = ReadProjectJson(
+        WithSegment(R"({"kind": "main", "straightLength": 10, "name": )" + name + "}"), QStringLiteral("a.tesmiran"));
+    QVERIFY2(reading.Read, qPrintable(reading.Failure));
+    QCOMPARE(QString::fromStdString(reading.Read->Networks[0].Segments[1].Name), taken);
+    if (taken == QStringLiteral("Pres 1") && name == R"("Pres 1")") {
+        QCOMPARE(reading.Notice, QString());
+    } else {
+        QCOMPARE(reading.Notice,
+                 QStringLiteral("Dosyadaki 1 ad, yazılan bir ad gibi alındı: tek satırda, denetim karakterleri yerine "
+                                "boşlukla, baştaki ve sondaki boşluklar olmadan, en çok 200 karakter. Değişen: 1. "
+                                "şebeke, 2. hattın adı (networks[0].segments[1].name). Dosya olduğu gibi duruyor; "
+                                "proje kaydedilince adlar gösterildiği gibi yazılır."));
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.tesmiran"));
+    const OutputOutcome saved = WriteProjectFile(*reading.Read, path);
+    QVERIFY2(saved.Succeeded(), qPrintable(saved.Message()));
+    const ProjectReading again = ReadProjectFile(path);
+    QVERIFY2(again.Read, qPrintable(again.Failure));
+    QVERIFY(*again.Read == *reading.Read);
+    QCOMPARE(again.Notice, QString());
+}
+
+// A U+FEFF before a text is written as it is held (the notes keep it); a name that holds one, which no
+// reading would give back, is not written, and the message names it.
+void ProjectFileTest::aTextThatWouldNotReadBackIsNamed() {
+    Project project = WorkedExampleProject();
+    project.Texts.Notes = "\xEF\xBB\xBFnotlar";
+    const ProjectReading notes = ReadProjectJson(ProjectJson(project), QStringLiteral("a.tesmiran"));
+    QVERIFY2(notes.Read, qPrintable(notes.Failure));
+    QVERIFY(*notes.Read == project);
+    project.Networks[0].Segments[0].Children[1].Name = "\xEF\xBB\xBF" "B holü";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.tesmiran"));
+    const OutputOutcome outcome = WriteProjectFile(project, path);
+    QCOMPARE(outcome.Message(),
+             QStringLiteral("Proje kaydedilemedi: %1\n1. şebeke, 1.2. hattın adı (networks[0].segments[0].segments[1]."
+                            "name): bu metin olduğu gibi yazılıp geri okunamıyor; proje değişmeden kaydedilemez.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!QFile::exists(path));
+}
+
+// A strict JSON reader refuses a control character in a string: none is written as it is.
+void ProjectFileTest::controlCharactersAreWrittenEscaped() {
+    Project project = WorkedExampleProject();
+    project.Texts.Notes = "bir\r\niki\tüç\x1b[31m\x07\x7f\x01";
+    const QByteArray written = ProjectJson(project);
+    for (const char c : written) QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', qPrintable(QString::number(c)));
+    QVERIFY(written.contains(R"("notes": "bir\r\niki\tüç\u001b[31m\u0007)" "\x7f" R"(\u0001")"));
+    const ProjectReading reading = ReadProjectJson(written, QStringLiteral("a.tesmiran"));
+    QVERIFY2(reading.Read, qPrintable(reading.Failure));
+    QVERIFY(*reading.Read == project);
 }
 
 }  // namespace tesmiran
