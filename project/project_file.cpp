@@ -74,7 +74,9 @@ ProjectReading ReadProjectFile(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return Refused(path, file.errorString());
-    // One byte more than a project may have, so that ParseProject tells a file that is too large.
+    // A file too large is told so by its size, unread; one that grows while it is read, by the byte more than
+    // a project may have, which ParseProject tells.
+    if (file.size() > kMostProjectFileBytes) return Refused(path, TooLargeForAProject(kMostProjectFileBytes));
     const QByteArray bytes = file.read(kMostProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return Refused(path, file.errorString());
     return ReadProjectJson(bytes, path);

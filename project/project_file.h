@@ -30,8 +30,16 @@
 
 namespace tesmiran {
 
-// A file larger than this is no project: 1,000 segments take about 0.5 MiB.
-inline constexpr qsizetype kMostProjectFileBytes = 16 * 1024 * 1024;
+// The most segments, networks and characters of notes a project may have: a plant has some hundred
+// segments in a few networks; 100,000 segments are written as about 60 MB.
+inline constexpr qsizetype kMostSegments = 100'000;
+inline constexpr qsizetype kMostNetworks = 1'000;
+inline constexpr qsizetype kMostNotesLength = 100'000;
+// A file larger than this is no project. It is above what the writer makes of the largest project that
+// reads (kMostSegments at the deepest level, with the longest names and numbers, kMostNetworks, the most
+// notes: about 940 MiB, as ProjectFileTest measures), so that every project that opens saves and opens
+// again. Read whole, as Qt's reader takes it, in about a second and the file's size of memory.
+inline constexpr qsizetype kMostProjectFileBytes = qsizetype{1024} * 1024 * 1024;
 // How many segments may hang below one another, the one at the compressor room counted: a plant has three
 // to five (a header, distribution lines, drops). A file that nests them deeper is refused, and so a project
 // that does is not written.
@@ -62,7 +70,8 @@ struct ProjectReading {
 //   in the same object (Qt's reader keeps the last);
 // - a value of the wrong type, a kind that is none of the three, a negative length or consumption, an inlet
 //   pressure, permitted loss or velocity limit that is not above 0, a fitting's count that is not a whole
-//   number from 0 to kMostOfAFitting (999), segments nested deeper than kMostSegmentLevels.
+//   number from 0 to kMostOfAFitting (999), segments nested deeper than kMostSegmentLevels;
+// - more than kMostSegments segments, kMostNetworks networks or kMostNotesLength characters of notes.
 // The names (of the project, its line and preparer, its networks and lines) are taken as the window takes a
 // typed name: on one line, without control characters or blanks at the ends, at most 200 characters
 // (OneLineOfPlainText), and without a U+FEFF before them; where that changes one, Notice says so.

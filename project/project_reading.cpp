@@ -151,6 +151,12 @@ QString AsTypedName(QString name) {
     }
 }
 
+// What the walk through a file keeps count of: the names it changed (by their places), the segments read.
+struct Walk {
+    QStringList Changed;
+    qsizetype Segments = 0;
+};
+
 // A name of the file as AsTypedName takes it; the place of one that it changed is added to `changed`.
 std::string Name(const QJsonObject& object, QLatin1StringView key, const QString& place, QStringList& changed) {
     const QJsonValue value = object.value(key);
@@ -222,7 +228,7 @@ SegmentKind Kind(const QJsonObject& segment, const QString& place) {
 }
 
 // `level` counts from 1 at the compressor room.
-Segment ReadSegment(const QJsonObject& object, const QString& place, int level, QStringList& changed) {
+Segment ReadSegment(const QJsonObject& object, const QString& place, int level, Walk& walk) {
     if (level > kMostSegmentLevels) {
         Refuse(place, QStringLiteral("hatlar en çok %1 kat iç içe olabilir.").arg(kMostSegmentLevels));
     }
@@ -230,7 +236,8 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level, 
                   {"name"_L1, "kind"_L1, "ring"_L1, kStraightLength.Key, kConsumption.Key, "fittings"_L1, "segments"_L1},
                   place);
     Segment segment;
-    segment.Name = Name(object, "name"_L1, place, changed);
+    if (++walk.Segments > kMostSegments) Refuse(place, TooManySegments(kMostSegments));
+    segment.Name = Name(object, "name"_L1, place, walk.Changed);
     segment.Kind = Kind(object, place);
     const QJsonValue ring = object.value("ring"_L1);
     if (!ring.isUndefined()) {
@@ -243,19 +250,19 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level, 
     const QString children = KeyPlace(place, "segments"_L1);
     ForEachObject(ArrayAt(object, "segments"_L1, place), children,
                   [&](const QJsonObject& child, const QString& where) {
-                      segment.Children.push_back(ReadSegment(child, where, level + 1, changed));
+                      segment.Children.push_back(ReadSegment(child, where, level + 1, walk));
                   });
     return segment;
 }
 
-Network ReadNetwork(const QJsonObject& object, const QString& place, QStringList& changed) {
+Network ReadNetwork(const QJsonObject& object, const QString& place, Walk& walk) {
     OnlyKnownKeys(object, {"name"_L1, kInletPressure.Key, "segments"_L1}, place);
     Network network;
-    network.Name = Name(object, "name"_L1, place, changed);
+    network.Name = Name(object, "name"_L1, place, walk.Changed);
     network.InletPressure = Number(object, kInletPressure, place);
     ForEachObject(ArrayAt(object, "segments"_L1, place), KeyPlace(place, "segments"_L1),
                   [&](const QJsonObject& segment, const QString& where) {
-                      network.Segments.push_back(ReadSegment(segment, where, 1, changed));
+                      network.Segments.push_back(ReadSegment(segment, where, 1, walk));
                   });
     return network;
 }
@@ -284,7 +291,7 @@ void CheckFormatAndVersion(const QJsonObject& root) {
     }
 }
 
-Project ReadProject(const QJsonObject& root, QStringList& changed) {
+Project ReadProject(const QJsonObject& root, Walk& walk) {
     CheckFormatAndVersion(root);
     OnlyKnownKeys(
         root, {"format"_L1, "version"_L1, "project"_L1, kPermittedLoss.Key, "velocityLimits"_L1, "networks"_L1}, {});
@@ -292,10 +299,13 @@ Project ReadProject(const QJsonObject& root, QStringList& changed) {
     const QString texts = QStringLiteral("project");
     const QJsonObject about = ObjectAt(root, "project"_L1, {});
     OnlyKnownKeys(about, {"name"_L1, "line"_L1, "preparedBy"_L1, "notes"_L1}, texts);
-    project.Texts.Name = Name(about, "name"_L1, texts, changed);
-    project.Texts.Line = Name(about, "line"_L1, texts, changed);
-    project.Texts.PreparedBy = Name(about, "preparedBy"_L1, texts, changed);
+    project.Texts.Name = Name(about, "name"_L1, texts, walk.Changed);
+    project.Texts.Line = Name(about, "line"_L1, texts, walk.Changed);
+    project.Texts.PreparedBy = Name(about, "preparedBy"_L1, texts, walk.Changed);
     project.Texts.Notes = Text(about, "notes"_L1, texts);
+    if (QString::fromStdString(project.Texts.Notes).size() > kMostNotesLength) {
+        Refuse(KeyPlace(texts, "notes"_L1), NotesTooLong(kMostNotesLength));
+    }
 
     const Settings defaults;
     project.Sizing.PermittedLoss = Number(root, kPermittedLoss, {}, defaults.PermittedLoss);
@@ -310,9 +320,11 @@ Project ReadProject(const QJsonObject& root, QStringList& changed) {
 
     const QString networks = QStringLiteral("networks");
     if (!root.contains(networks)) RefuseMissing(networks, u"şebekelerin listesi yazılmalı (boş bir liste [] olabilir)");
-    ForEachObject(ArrayAt(root, "networks"_L1, {}), networks,
+    const QJsonArray list = ArrayAt(root, "networks"_L1, {});
+    if (list.size() > kMostNetworks) Refuse(ItemPlace(networks, kMostNetworks), TooManyNetworks(kMostNetworks));
+    ForEachObject(list, networks,
                   [&](const QJsonObject& network, const QString& where) {
-                      project.Networks.push_back(ReadNetwork(network, where, changed));
+                      project.Networks.push_back(ReadNetwork(network, where, walk));
                   });
     return project;
 }
@@ -428,8 +440,7 @@ bool IsBlank(const QByteArray& bytes) {
 std::variant<Project, QString> ParseProject(const QByteArray& bytes, QStringList* changedNames) {
     try {
         if (bytes.size() > kMostProjectFileBytes) {
-            Refuse({}, QStringLiteral("dosya %1 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.")
-                           .arg(kMostProjectFileBytes / (1024 * 1024)));
+            Refuse({}, TooLargeForAProject(kMostProjectFileBytes));
         }
         if (const QString encoding = WideEncoding(bytes); !encoding.isEmpty()) Refuse({}, EncodingIsNotUtf8(encoding));
         if (IsBlank(bytes)) Refuse({}, QStringLiteral("dosya boş."));
@@ -443,9 +454,9 @@ std::variant<Project, QString> ParseProject(const QByteArray& bytes, QStringList
             Refuse({}, QStringLiteral("bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil."));
         }
         RefuseKeysWrittenTwice(bytes);
-        QStringList changed;
-        Project project = ReadProject(document.object(), changed);
-        if (changedNames != nullptr) *changedNames = std::move(changed);
+        Walk walk;
+        Project project = ReadProject(document.object(), walk);
+        if (changedNames != nullptr) *changedNames = std::move(walk.Changed);
         return project;
     } catch (const Refusal& refusal) {
         return refusal.Where.isEmpty() ? refusal.What : PlaceForPeople(refusal.Where) + QStringLiteral(": ") + refusal.What;

@@ -1,6 +1,7 @@
 #include "texts/project_file_texts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
@@ -139,6 +140,22 @@ bool Follow(Said& said, const QString& key, qsizetype index) {
 
 QString NameTooLongToWriteOver(int most) {
     return Translated("dosyanın adı çok uzun: üzerine yazmak için adı en çok %1 bayt olabilir.").arg(most);
+}
+
+QString TooLargeForAProject(qsizetype most) {
+    return Translated("dosya %1 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.").arg(most / (1024 * 1024));
+}
+
+QString TooManySegments(qsizetype most) {
+    return Translated("bir projede en çok %1 hat olabilir.").arg(QLocale(QLocale::Turkish).toString(qint64{most}));
+}
+
+QString TooManyNetworks(qsizetype most) {
+    return Translated("bir projede en çok %1 şebeke olabilir.").arg(QLocale(QLocale::Turkish).toString(qint64{most}));
+}
+
+QString NotesTooLong(qsizetype most) {
+    return Translated("notlar en çok %1 karakter olabilir.").arg(QLocale(QLocale::Turkish).toString(qint64{most}));
 }
 
 QString PlaceInWords(const QString& place) {

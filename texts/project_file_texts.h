@@ -32,6 +32,17 @@ QString PlaceForPeople(const QString& place);
 //   "bu metin olduğu gibi yazılıp geri okunamıyor; proje değişmeden kaydedilemez."
 QString TextNotWrittenAsItIs();
 
+// Why a file is no project: it is larger than `most` bytes.
+//   "dosya 1024 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz."
+QString TooLargeForAProject(qsizetype most);
+
+// Why a project file is refused: it has more than `most` segments, networks or characters of notes.
+//   "bir projede en çok 100.000 hat olabilir."     "bir projede en çok 1.000 şebeke olabilir."
+//   "notlar en çok 100.000 karakter olabilir."
+QString TooManySegments(qsizetype most);
+QString TooManyNetworks(qsizetype most);
+QString NotesTooLong(qsizetype most);
+
 // Why a file is no project: it is a text in `encoding` ("UTF-16 LE", "UTF-32 BE", as editors name them),
 // not UTF-8.
 //   "dosya UTF-16 LE olarak kodlanmış; bir proje dosyası UTF-8 olmalı."

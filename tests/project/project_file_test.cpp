@@ -18,6 +18,7 @@
 
 #include "project/project_file.h"
 #include "project/results_csv.h"
+#include "texts/one_line_text.h"
 #include "tests/project/worked_example.h"
 #include "tests/written_files.h"
 
@@ -55,6 +56,8 @@ private slots:
     void namesAreTakenAsTypedOnesAre();
     void aTextThatWouldNotReadBackIsNamed();
     void controlCharactersAreWrittenEscaped();
+    void theLargestProjectThatReadsIsWrittenWithinTheLimit();
+    void bytesBeyondTheLimitAreRefusedUnread();
 };
 
 namespace {
@@ -214,9 +217,18 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
     QTest::newRow("blanks alone") << QByteArray(" \r\n\t") << "dosya boş.";
     QTest::newRow("too deep for Qt's reader") << NestedSegments(600)
                                               << "satır 1, sütun 26144: JSON olarak okunamıyor: çok derin iç içe.";
-    QTest::newRow("larger than a project can be")
-        << head + network + QByteArray(kMostProjectFileBytes, ' ')
-        << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+    QTest::newRow("more segments than a project may have")
+        << head + R"("networks": [{"inletPressure": 7, "segments": [)" +
+               QByteArray(R"({"kind": "main", "straightLength": 1}, )").repeated(kMostSegments) +
+               R"({"kind": "main", "straightLength": 1}]}]})"
+        << "1. şebeke, 100001. hat (networks[0].segments[100000]): bir projede en çok 100.000 hat olabilir.";
+    QTest::newRow("more networks than a project may have")
+        << head + R"("networks": [)" + QByteArray(R"({"inletPressure": 7}, )").repeated(kMostNetworks) +
+               R"({"inletPressure": 7}]})"
+        << "1001. şebeke (networks[1000]): bir projede en çok 1.000 şebeke olabilir.";
+    QTest::newRow("more notes than a project may have")
+        << head + R"("project": {"notes": ")" + QByteArray(kMostNotesLength + 1, 'n') + "\"}, " + network
+        << "projenin notları (project.notes): notlar en çok 100.000 karakter olabilir.";
 
     // Another program's JSON, or a newer version's.
     QTest::newRow("an array") << QByteArray("[1, 2]") << "bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil.";
@@ -344,7 +356,7 @@ void ProjectFileTest::aFileThatCannotBeReadSaysWhy_data() {
     QTest::newRow("missing") << "missing" << ENOENT << "";
     QTest::newRow("a folder") << "folder" << 0 << "bu bir klasör, dosya değil.";
     QTest::newRow("larger than a project can be, on disk")
-        << "large" << 0 << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+        << "large" << 0 << "dosya 1024 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
 #ifdef Q_OS_UNIX
     QTest::newRow("no right to read it") << "unreadable" << EACCES << "";
     QTest::newRow("a named pipe, which could wait for ever")
@@ -652,6 +664,58 @@ void ProjectFileTest::controlCharactersAreWrittenEscaped() {
     const ProjectReading reading = ReadProjectJson(written, QStringLiteral("a.tesmiran"));
     QVERIFY2(reading.Read, qPrintable(reading.Failure));
     QVERIFY(*reading.Read == project);
+}
+
+// What the writer makes of the largest project that reads stays below the most bytes a file may have, so
+// that every project that opens saves and opens again: measured on the writer, from what one segment at the
+// deepest level, one network and the texts take at their longest, without writing a gigabyte.
+void ProjectFileTest::theLargestProjectThatReadsIsWrittenWithinTheLimit() {
+    // A character of three bytes: the most a name's character takes as written (a typed name holds no control
+    // character or U+FEFF, the characters written as six).
+    std::string longest;
+    for (int i = 0; i < kMostReportTextLength; ++i) longest += "€";
+    const double longNumber = 1.2345678901234567e-6;  // "0.0000012345678901234567": the longest number written
+    const Segment segment{longest, SegmentKind::Connection, true, longNumber, longNumber,
+                          {999, 999, 999, 999, 999, 999, 999}, {}};
+    const auto project = [&](int networks, int leaves) {
+        Project largest;
+        largest.Texts = {longest, longest, longest, {}};
+        for (int i = 0; i < kMostNotesLength; ++i) largest.Texts.Notes += "\x01";  // written "\u0001"
+        largest.Sizing = {longNumber, longNumber, longNumber, longNumber};
+        // A line at every level, the leaves at the deepest.
+        Segment chain = segment;
+        chain.Children.assign(static_cast<std::size_t>(leaves), segment);
+        for (int level = 2; level < kMostSegmentLevels; ++level) chain = Segment{longest, SegmentKind::Main, true, longNumber,
+                                                                                 longNumber, segment.Fittings, {chain}};
+        largest.Networks.assign(static_cast<std::size_t>(networks), Network{longest, longNumber, {}});
+        largest.Networks[0].Segments = {chain};
+        return ProjectJson(largest);
+    };
+    const QByteArray one = project(1, 1);
+    const ProjectReading reading = ReadProjectJson(one, QStringLiteral("a.tesmiran"));
+    QVERIFY2(reading.Read, qPrintable(reading.Failure));
+    QCOMPARE(reading.Notice, QString());
+    QCOMPARE(ProjectJson(*reading.Read), one);
+    const qsizetype leaf = project(1, 2).size() - one.size();
+    const qsizetype network = project(2, 1).size() - one.size();
+    const qsizetype segments = kMostSegmentLevels;  // one at each level
+    const qsizetype largest = one.size() + (kMostSegments - segments) * leaf + (kMostNetworks - 1) * network;
+    QVERIFY2(largest <= kMostProjectFileBytes, qPrintable(QString::number(largest)));
+    qInfo("the largest project that reads is written as %lld bytes", static_cast<long long>(largest));
+}
+
+// Bytes beyond the most a file may have are refused by their number alone: here a file's pages that hold
+// nothing, mapped, which are never read.
+void ProjectFileTest::bytesBeyondTheLimitAreRefusedUnread() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("büyük.tesmiran")));
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(kMostProjectFileBytes + 1));
+    uchar* pages = file.map(0, file.size());
+    QVERIFY(pages != nullptr);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(pages), file.size());
+    QCOMPARE(ReadProjectJson(bytes, QStringLiteral("büyük.tesmiran")).Failure,
+             QStringLiteral("Proje dosyası açılamadı: büyük.tesmiran\ndosya 1024 MiB'tan büyük: bir proje dosyası bu "
+                            "kadar büyük olmaz."));
 }
 
 }  // namespace tesmiran
