@@ -1,7 +1,8 @@
 // A project's file: the worked example read from its checked-in file and written back to the same bytes,
 // every value of a hand-written file kept, numbers written as the shortest text that reads back, every kind of
-// bad file refused with the place and what is wrong and nothing changed, and writes that fail or would not
-// read back leaving the file that was there as it was.
+// bad file refused with the place and what is wrong and nothing changed, names taken as typed ones and said
+// so, the largest project that reads written within the limit, and writes that fail or would not read back
+// leaving the file that was there as it was; a named pipe written in place.
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,10 @@
 #include <QtTest>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <chrono>
 #include <thread>
 
 #include "project/project_file.h"
