@@ -141,15 +141,9 @@ std::string Text(const QJsonObject& object, QLatin1StringView key, const QString
 
 // A name as the window takes a typed one (OneLineOfPlainText): one line without control characters, no
 // blanks at its ends, at most kMostReportTextLength long, so that what a file holds reaches a terminal, a
-// table or a page as safely as what is typed. Without a U+FEFF before it either, which every other reading of
-// the name (QString::fromUtf8) takes for a byte order mark and drops: the name is what the window shows.
-QString AsTypedName(QString name) {
-    for (;;) {
-        name = OneLineOfPlainText(name, kMostReportTextLength);
-        if (!name.startsWith(QChar(0xFEFF))) return name;
-        name.remove(0, 1);
-    }
-}
+// table or a page as safely as what is typed. Without a U+FEFF either, which it drops as every reading of
+// the name through QString::fromUtf8 drops one before it: the name is the one the window shows.
+QString AsTypedName(const QString& name) { return OneLineOfPlainText(name, kMostReportTextLength); }
 
 // What the walk through a file keeps count of: the names it changed (by their places), the segments read.
 struct Walk {
