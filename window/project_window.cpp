@@ -38,6 +38,7 @@
 #include "texts/error_message.h"
 #include "texts/error_texts.h"
 #include "texts/network_figures.h"
+#include "texts/open_project_texts.h"
 #include "texts/project_file_texts.h"
 #include "texts/project_window_texts.h"
 #include "window/column_choice.h"
@@ -353,6 +354,11 @@ bool ProjectWindow::OpenProject(const QString& path) {
     stamp_ = stamp;
     readOnly_ = readOnly;
     ShowTitle();
+    if (!reading.Notice.isEmpty()) {
+        // Names the file holds otherwise: modified, so that closing asks, and a save writes them as shown.
+        history_.resetClean();
+        Present(reading.Notice, true);
+    }
     RememberProject(*settings_, path_);
     ShowRecentProjects();
     return true;

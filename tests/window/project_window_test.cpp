@@ -55,6 +55,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void theWorkedExampleOpensWithItsFigures();
+    void namesTakenAsTypedAreSaidAndLeaveTheProjectModified();
     void aLengthChangedAndUndoneSavesToTheSameBytes();
     void everyEditIsUndoneAndDoneAgain_data();
     void everyEditIsUndoneAndDoneAgain();
@@ -228,6 +229,24 @@ void ProjectWindowTest::initTestCase() {
     kFixture = folder.filePath(QStringLiteral("worked_example.tesmiran"));
     QVERIFY(QFile::copy(QStringLiteral(":/fixtures/worked_example.tesmiran"), kFixture));
     QVERIFY(QFile::setPermissions(kFixture, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+// A file whose names break a typed name's rules opens with them as shown, says so, and is modified: closing
+// asks, and a save writes them as shown.
+void ProjectWindowTest::namesTakenAsTypedAreSaidAndLeaveTheProjectModified() {
+    RecordedWindow recorded;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    QByteArray bytes = FileBytes(kFixture);
+    bytes.replace("\"Ana hat\"", R"("Ana\u001b[2J hat")");
+    QVERIFY(WriteBytes(path, bytes));
+    QVERIFY(recorded.window.OpenProject(path));
+    QCOMPARE(recorded.Contents().Networks[0].Segments[0].Name, std::string("Ana [2J hat"));
+    QCOMPARE(recorded.messages.size(), 1);
+    QVERIFY2(recorded.messages[0].contains(QStringLiteral("1. şebeke, 1. hattın adı (networks[0].segments[0].name)")),
+             qPrintable(recorded.messages[0]));
+    QVERIFY(recorded.window.isWindowModified());
+    QCOMPARE(FileBytes(path), bytes);
 }
 
 void ProjectWindowTest::theWorkedExampleOpensWithItsFigures() {
@@ -1131,7 +1150,8 @@ void ProjectWindowTest::theClipboardOfAnotherProgramIsOutsideInput_data() {
     QTest::newRow("a negative length")
         << QByteArray(R"({"format": "tesmiran-project", "version": 1, "networks": [{"inletPressure": 7,)"
                       R"( "segments": [{"kind": "main", "straightLength": -4}]}]})")
-        << "Panodaki hatlar okunamadı: networks[0].segments[0].straightLength: negatif bir uzunluk olamaz.";
+        << "Panodaki hatlar okunamadı: 1. şebeke, 1. hattın düz uzunluğu (networks[0].segments[0].straightLength): "
+           "negatif bir uzunluk olamaz.";
     QTest::newRow("no project") << QByteArray("[1, 2]")
                                 << "Panodaki hatlar okunamadı: bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil.";
 }
