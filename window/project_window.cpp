@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,16 +27,18 @@
 #include "project/project_file.h"
 #include "project/recent_projects.h"
 #include "project/results_csv.h"
-#include "report/project_report.h"
+#include "report/project_report_job.h"
 #include "report/report_file_name.h"
 #include "texts/error_message.h"
 #include "texts/error_texts.h"
 #include "texts/network_figures.h"
 #include "texts/project_window_texts.h"
+#include "texts/report_progress_texts.h"
 #include "window/event_delivery.h"
 #include "window/project_edit_command.h"
 #include "window/project_texts_dialog.h"
 #include "window/project_tree.h"
+#include "window/report_progress.h"
 #include "window/segment_fittings_dialog.h"
 #include "window/settings_dialog.h"
 
@@ -388,16 +391,23 @@ void ProjectWindow::ExportCsv() {
     if (outcome.HasFailed()) Present(outcome.Message());
 }
 
+// The report is made off the window's thread, from a copy of the project and its sizing as they stand now.
 void ProjectWindow::ExportPdf() {
     const QString path = AskPathToWrite(QStringLiteral("PDF Raporu"), QStringLiteral("pdf"));
     if (path.isEmpty()) return;
-    const OutputOutcome outcome = WriteProjectReportPdf(model_.Contents(), path);
-    if (outcome.HasFailed()) Present(outcome.Message());
+    RunWithProgress(*this, ProjectReportJob::SavingPdf(model_.Contents(), model_.Sizings(), QDateTime::currentDateTime(), path),
+                    MakingReportNote(), [this](const OutputOutcome& outcome) { ReportFinished(outcome); });
 }
 
 void ProjectWindow::Print() {
-    const OutputOutcome outcome = PrintProjectReportAsked(model_.Contents(), *this, dialogs_.RunPrintDialog,
-                                                          QFileInfo(SuggestedPath(QStringLiteral("pdf"))).fileName());
+    auto job = ProjectReportJob::Printing(model_.Contents(), model_.Sizings(), QDateTime::currentDateTime(), *this,
+                                          dialogs_.RunPrintDialog, QFileInfo(SuggestedPath(QStringLiteral("pdf"))).fileName());
+    if (auto* outcome = std::get_if<OutputOutcome>(&job)) return ReportFinished(*outcome);
+    RunWithProgress(*this, std::move(std::get<std::unique_ptr<ProjectReportJob>>(job)), PrintingReportNote(),
+                    [this](const OutputOutcome& outcome) { ReportFinished(outcome); });
+}
+
+void ProjectWindow::ReportFinished(const OutputOutcome& outcome) {
     if (outcome.HasFailed()) Present(outcome.Message());
 }
 

@@ -1,6 +1,6 @@
 // The project window: the worked example opened with its figures, edited in the tree and through the menus,
 // every edit undone and done again with the window's modified mark following the undo stack; saved to the
-// same bytes, exported as its table and its report; a typed value refused where it is typed; nothing set
+// same bytes, exported as its table and its report (made off the window's thread, and cancelled); a typed value refused where it is typed; nothing set
 // aside without asking; a save that fails keeps the old file and the mark; the recovery copy follows the
 // unsaved changes; the menus' access keys; "Tesisat…" in Form1. Every dialog is a stand-in.
 
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +59,8 @@ private slots:
     void aSaveThatFailsKeepsTheOldFileAndTheMark_data();
     void aSaveThatFailsKeepsTheOldFileAndTheMark();
     void theTableAndTheReportAreExported();
+    void aReportCancelledLeavesTheFileAsItWas_data();
+    void aReportCancelledLeavesTheFileAsItWas();
     void noTableOrReportIsWrittenOverAProject();
     void theRecoveryCopyHoldsTheUnsavedChanges();
     void aRecoveredProjectOpensModified();
@@ -102,6 +106,11 @@ public:
         dialogs.AskFittings = [this](QWidget&, const QString&, const FittingCounts&) { return fittings; };
         dialogs.AskSettings = [this](QWidget&, const Settings&, const MessagePresenter&) { return settings; };
         dialogs.AskTexts = [this](QWidget&, const ProjectTexts&) { return texts; };
+        // A print to a file.
+        dialogs.RunPrintDialog = [this](QWidget&, QPrinter& printer) {
+            printer.setOutputFileName(savePath);
+            return true;
+        };
         window.SetDialogs(dialogs);
     }
 
@@ -127,6 +136,9 @@ public:
         QApplication::processEvents();  // the view takes the text a moment after the key
         return field;
     }
+    // The report is made off the window's thread, under its progress dialog: waits until that has gone.
+    void WaitForTheReport() { QTRY_VERIFY_WITH_TIMEOUT(!Progress(), 30000); }
+    QProgressDialog* Progress() { return window.findChild<QProgressDialog*>(QStringLiteral("ReportProgress")); }
     void Show() {
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -484,6 +496,7 @@ void ProjectWindowTest::theTableAndTheReportAreExported() {
     if (!HavePopplerTools()) QSKIP("pdftotext, pdfinfo or pdffonts is not installed here");
     recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
     recorded.Trigger("ExportPdfAction");
+    recorded.WaitForTheReport();
     QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
     const QString text = PdfText(recorded.savePath);
     for (const QString& expected : {QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı"), QStringLiteral("Örnek Fabrika"),
@@ -495,7 +508,47 @@ void ProjectWindowTest::theTableAndTheReportAreExported() {
     recorded.Choose(At({0, 1}));
     recorded.Trigger("RemoveAction");
     recorded.Trigger("ExportPdfAction");
+    recorded.WaitForTheReport();
     QVERIFY(!PdfText(recorded.savePath).contains(QStringLiteral("Boya kabini")));
+    // Printed to a file, the same report.
+    recorded.savePath = recorded.Path(QStringLiteral("baskı.pdf"));
+    recorded.Trigger("PrintAction");
+    recorded.WaitForTheReport();
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+    QVERIFY(PdfText(recorded.savePath).contains(QStringLiteral("Örnek Fabrika")));
+}
+
+void ProjectWindowTest::aReportCancelledLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("saved, no file") << QByteArray("ExportPdfAction") << false;
+    QTest::newRow("saved over a file") << QByteArray("ExportPdfAction") << true;
+    QTest::newRow("printed to a file") << QByteArray("PrintAction") << true;
+}
+
+// Cancelled from its progress dialog as the window gets back to its events, whatever the worker has done
+// by then: no file, or the old one as it was, and nothing to say.
+void ProjectWindowTest::aReportCancelledLeavesTheFileAsItWas() {
+    QFETCH(QByteArray, action);
+    QFETCH(bool, fileThere);
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
+    if (fileThere) QVERIFY(WriteBytes(recorded.savePath, "the report that was here"));
+    recorded.Trigger(action.constData());
+    // The window's thread is back before the report is made.
+    QProgressDialog* progress = recorded.Progress();
+    QVERIFY(progress != nullptr);
+    QVERIFY(progress->windowModality() == Qt::WindowModal);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel != nullptr);
+    QCOMPARE(cancel->text(), QStringLiteral("Vazgeç"));
+    cancel->click();
+    recorded.WaitForTheReport();
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+    const QStringList left = QDir(recorded.folder.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(left, fileThere ? QStringList{QStringLiteral("rapor.pdf")} : QStringList{});
+    if (fileThere) QCOMPARE(FileBytes(recorded.savePath), QByteArray("the report that was here"));
 }
 
 void ProjectWindowTest::noTableOrReportIsWrittenOverAProject() {
