@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 
 #include "report/project_report.h"
 #include "report/report_document.h"
@@ -11,6 +12,23 @@
 #include "texts/program_version.h"
 
 namespace tesmiran {
+
+namespace {
+
+// A thread that does one piece of work: the report's. Not QThread::create, which Qt has only where it was
+// built with the compiler's std::future, and the Windows build need not be.
+class Worker : public QThread {
+public:
+    explicit Worker(std::function<void()> work) : work_(std::move(work)) {}
+
+protected:
+    void run() override { work_(); }
+
+private:
+    std::function<void()> work_;
+};
+
+}  // namespace
 
 struct ProjectReportJob::PagesOnPrinter {
     QPainter Painter;
@@ -63,7 +81,7 @@ ProjectReportJob::~ProjectReportJob() {
 }
 
 void ProjectReportJob::Start() {
-    worker_.reset(QThread::create([this] { Make(); }));
+    worker_ = std::make_unique<Worker>([this] { Make(); });
     connect(worker_.get(), &QThread::finished, this, &ProjectReportJob::Made);
     worker_->start();
 }

@@ -464,6 +464,17 @@ std::optional<std::vector<ReportPagePicture>> ReportPagePictures(const std::vect
     return pages;
 }
 
-void PlayReportPage(const ReportPagePicture& page, QPainter& painter) { painter.drawPicture(QPointF(0, 0), *page.Picture); }
+void PlayReportPage(const ReportPagePicture& page, QPainter& painter) {
+    // A picture played on a device scales itself from its own resolution (that of the screen, whatever it
+    // was recorded in) to the device's: undone, since it was recorded in the device's pixels already.
+    const QPicture& picture = *page.Picture;
+    painter.save();
+    if (const QPaintDevice* device = painter.device()) {
+        painter.scale(static_cast<double>(picture.logicalDpiX()) / device->logicalDpiX(),
+                      static_cast<double>(picture.logicalDpiY()) / device->logicalDpiY());
+    }
+    painter.drawPicture(QPointF(0, 0), picture);
+    painter.restore();
+}
 
 }  // namespace tesmiran
