@@ -393,6 +393,7 @@ void ProjectWindow::ExportCsv() {
 
 // The report is made off the window's thread, from a copy of the project and its sizing as they stand now.
 void ProjectWindow::ExportPdf() {
+    if (ReportRunsOver(*this)) return;
     const QString path = AskPathToWrite(QStringLiteral("PDF Raporu"), QStringLiteral("pdf"));
     if (path.isEmpty()) return;
     RunWithProgress(*this, ProjectReportJob::SavingPdf(model_.Contents(), model_.Sizings(), QDateTime::currentDateTime(), path),
@@ -400,6 +401,7 @@ void ProjectWindow::ExportPdf() {
 }
 
 void ProjectWindow::Print() {
+    if (ReportRunsOver(*this)) return;
     auto job = ProjectReportJob::Printing(model_.Contents(), model_.Sizings(), QDateTime::currentDateTime(), *this,
                                           dialogs_.RunPrintDialog, QFileInfo(SuggestedPath(QStringLiteral("pdf"))).fileName());
     if (auto* outcome = std::get_if<OutputOutcome>(&job)) return ReportFinished(*outcome);

@@ -11,12 +11,18 @@ namespace {
 // A report that is done within this shows no dialog at all.
 constexpr int kShownAfterMilliseconds = 500;
 
+const QString kDialogName = QStringLiteral("ReportProgress");
+
 }  // namespace
+
+bool ReportRunsOver(const QWidget& window) {
+    return window.findChild<QProgressDialog*>(kDialogName, Qt::FindDirectChildrenOnly) != nullptr;
+}
 
 QProgressDialog* RunWithProgress(QWidget& window, std::unique_ptr<ProjectReportJob> job, const QString& note,
                                  std::function<void(const OutputOutcome&)> finished) {
     auto* dialog = new QProgressDialog(note, CancelReportButton(), 0, 0, &window);
-    dialog->setObjectName(QStringLiteral("ReportProgress"));
+    dialog->setObjectName(kDialogName);
     dialog->setWindowTitle(window.windowTitle());
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(kShownAfterMilliseconds);
@@ -32,6 +38,8 @@ QProgressDialog* RunWithProgress(QWidget& window, std::unique_ptr<ProjectReportJ
     QObject::connect(running, &ProjectReportJob::Finished, dialog,
                      [dialog, finished = std::move(finished)](const OutputOutcome& outcome) {
                          dialog->hide();
+                         // Gone at once from ReportRunsOver, deleted once back in the event loop.
+                         dialog->setObjectName(QString());
                          dialog->deleteLater();
                          finished(outcome);
                      });

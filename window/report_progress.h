@@ -21,6 +21,9 @@ class ProjectReportJob;
 // Starts `job` under a progress dialog over `window` that says `note`. The dialog owns the job; pressing
 // "Vazgeç" cancels it. Once it has finished, `finished` is told how, and the dialog and the job go. The
 // dialog is a child of `window`: closing the window cancels the job and waits for its worker.
+// Whether a report runs over `window`: until its dialog shows, the window would take another.
+bool ReportRunsOver(const QWidget& window);
+
 QProgressDialog* RunWithProgress(QWidget& window, std::unique_ptr<ProjectReportJob> job, const QString& note,
                                  std::function<void(const OutputOutcome&)> finished);
 
