@@ -125,6 +125,7 @@ private:
     void ExportCsv();
     void ExportPdf();
     void Print();
+    void ReportFinished(const OutputOutcome& outcome);
     void AddNetwork();
     void AddSegment();
     void AddChildSegment();
