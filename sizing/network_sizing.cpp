@@ -121,7 +121,7 @@ SegmentProblem ProblemAtCompressorRoom(const Network& network, const Settings& s
 double EffectiveLength(const Node& node, const StandardPipeSize* size) {
     if (size == nullptr) return node.StraightLength;
     // A tenth of a metre, as the fittings dialog writes it: the reading gives the double nearest it.
-    return ReadNumber(EffectiveLengthInSize(node.StraightLength, node.Input->Fittings, *size).Total);
+    return EffectiveLengthValueInSize(node.StraightLength, node.Input->Fittings, *size);
 }
 
 // Step 2, and the longest paths of step 3, from the ends up.
