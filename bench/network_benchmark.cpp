@@ -57,11 +57,14 @@ void SizeDeepChain(benchmark::State& state) {
         benchmark::DoNotOptimize(sizing.Segments.data());
     }
     double sized = 0;
-    for (const tesmiran::SegmentResult& result : sizing.Segments) sized += result.Problem == tesmiran::SegmentProblem::None;
+    for (const tesmiran::SegmentResult& result : sizing.Segments) {
+        if (result.Problem == tesmiran::SegmentProblem::None) ++sized;
+    }
     state.counters["sized"] = sized;
     state.counters["passes"] = static_cast<double>(sizing.Passes);
-    state.counters["per segment"] = benchmark::Counter(static_cast<double>(depth), benchmark::Counter::kIsIterationInvariantRate |
-                                                                              benchmark::Counter::kInvert);
+    // The time for each segment of the chain, which stays the same where the sizing is linear.
+    state.counters["per segment"] = benchmark::Counter(
+        static_cast<double>(depth), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(SizeDeepChain)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -255,8 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The stored length, where it is one, in every size.
     const bool storedLength = std::isfinite(sizing.PipeLength) && sizing.PipeLength >= 0.0f;
     for (const tesmiran::StandardPipeSize& pipe : tesmiran::StandardPipeSizes) {
-        if (storedLength && !IsTextReadBack([&] { return tesmiran::EffectiveLengthValueInSize(sizing.PipeLength, counts, pipe); },
-                            [&] { return tesmiran::EffectiveLengthInSize(sizing.PipeLength, counts, pipe).Total; })) {
+        const float stored = sizing.PipeLength;
+        if (storedLength &&
+            !IsTextReadBack([&] { return tesmiran::EffectiveLengthValueInSize(stored, counts, pipe); },
+                            [&] { return tesmiran::EffectiveLengthInSize(stored, counts, pipe).Total; })) {
             Fail("the value of an effective length is not its text read back", flow, length, pressure);
         }
     }
@@ -264,8 +266,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const float straight = std::fabs(std::bit_cast<float>(provider.ConsumeIntegral<std::uint32_t>()));
     const std::uint64_t added = provider.ConsumeIntegral<std::uint64_t>();
     if (std::isfinite(straight) &&
-        !IsTextReadBack([&] { return tesmiran::RoundedUpLengthValue(straight, added); },
-                        [&] { return tesmiran::RoundUpToTenth(tesmiran::ShortestLengthText(straight), added).Total; })) {
+        !IsTextReadBack(
+            [&] { return tesmiran::RoundedUpLengthValue(straight, added); },
+            [&] { return tesmiran::RoundUpToTenth(tesmiran::ShortestLengthText(straight), added).Total; })) {
         std::fprintf(stderr, "the value of %a + %llu tenths of a millimetre rounded up is not its text read back\n",
                      static_cast<double>(straight), static_cast<unsigned long long>(added));
         std::abort();
