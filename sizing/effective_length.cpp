@@ -115,6 +115,10 @@ RoundedUpLength EffectiveLengthInSize(float straightLength, const FittingCounts&
     return RoundUpToTenth(ShortestLengthText(straightLength), FittingsLengthInSize(counts, size));
 }
 
+double EffectiveLengthValueInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size) {
+    return RoundedUpLengthValue(straightLength, FittingsLengthInSize(counts, size));
+}
+
 EffectiveLength SolveEffectiveLength(std::string_view flow, std::string_view pressure, std::string_view straightLength,
                                      const FittingCounts& counts, char decimalSeparator) {
     EffectiveLength outcome;

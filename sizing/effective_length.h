@@ -58,6 +58,11 @@ struct EffectiveLength {
 //   50.35, no fittings, in any size -> {"50.4", "0.05"}
 RoundedUpLength EffectiveLengthInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size);
 
+// EffectiveLengthInSize's Total as the double its text reads as (RoundedUpLengthValue): what the sizing of
+// a network takes for Lₑ, without writing the texts.
+//   the three examples above -> 75.2, 71.1, 50.4
+double EffectiveLengthValueInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size);
+
 // The effective length for the texts of the main window's flow and pressure and of the straight length,
 // read as a press of "Hesapla" reads them, and the counts of the fittings. Never throws a RuntimeError: a
 // text that is no valid input is a result (NoFlowOrPressure, InvalidStraightLength).
