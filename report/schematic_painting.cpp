@@ -76,6 +76,7 @@ Chart DrawAxes(QPainter& painter, const QRectF& area, double x1, double y0, doub
     painter.setPen(colours.Text);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), h), Qt::AlignLeft | Qt::AlignVCenter,
                      title + QStringLiteral("   ") + yAxis);
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(chart.Plot);
     for (double y = chart.Y0; y <= chart.Y1 + yStep / 2; y += yStep) {
         const QPointF at = chart.At(0, y);
@@ -289,9 +290,9 @@ void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& 
     painter.setPen(LinePen(colours.Bands[3], width, true));
     painter.drawLine(pressure.At(0, profile.LowestAllowed), pressure.At(distance, profile.LowestAllowed));
     painter.setPen(colours.Text);
-    painter.drawText(QRectF(pressure.Plot.left() + h / 4, pressure.At(0, profile.LowestAllowed).y() + h * 0.1,
-                            pressure.Plot.width(), h),
-                     Qt::AlignLeft | Qt::AlignTop,
+    painter.drawText(QRectF(pressure.Plot.left() + h / 4, pressure.At(0, profile.LowestAllowed).y() - h * 1.05,
+                            pressure.Plot.width() - h / 2, h),
+                     Qt::AlignRight | Qt::AlignBottom,
                      PermittedLossLine() + QStringLiteral(" %1 bar").arg(ShortestFixedText(profile.LowestAllowed, locale)));
     QPolygonF line;
     for (const ProfileStep& step : profile.Steps) {
@@ -319,9 +320,9 @@ void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& 
     painter.drawPolyline(speed);
     painter.setPen(colours.Text);
     if (!profile.Steps.empty()) {
-        painter.drawText(QRectF(velocity.Plot.left() + h / 4, velocity.At(0, profile.Steps.front().VelocityLimit).y() + h * 0.1,
-                                velocity.Plot.width(), h),
-                         Qt::AlignLeft | Qt::AlignTop, VelocityLimitLine());
+        painter.drawText(QRectF(velocity.Plot.left() + h / 4, velocity.At(0, profile.Steps.back().VelocityLimit).y() - h * 1.05,
+                                velocity.Plot.width() - h / 2, h),
+                         Qt::AlignRight | Qt::AlignBottom, VelocityLimitLine());
     }
     NameSteps(painter, velocity, profile, false);
     painter.restore();

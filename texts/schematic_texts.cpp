@@ -72,5 +72,6 @@ QString ExportPdfText() { return Tr("PDF Olarak Dışa Aktar…"); }
 QString CopyPictureText() { return Tr("Panoya Kopyala"); }
 QString CriticalPathText() { return Tr("Profil: en düşük basınç"); }
 QString ChosenMachineText() { return Tr("Profil: seçili makine"); }
+QString SchematicNotWritten() { return Tr("Şema kaydedilemedi:"); }
 
 }  // namespace tesmiran

@@ -65,5 +65,8 @@ QString ExportPdfText();
 QString CopyPictureText();
 QString CriticalPathText();
 QString ChosenMachineText();
+// What is said where a picture of the schematic cannot be written: "Şema kaydedilemedi:", the path and why
+// after it.
+QString SchematicNotWritten();
 
 }  // namespace tesmiran
