@@ -8,6 +8,7 @@
 #include "report/report_contents.h"
 #include "report/report_html.h"
 #include "report/report_pdf.h"
+#include "report/schematic_pages.h"
 #include "sizing/chosen_pipe_check.h"
 #include "texts/network_figures.h"
 #include "texts/network_texts.h"
@@ -226,6 +227,7 @@ std::vector<ReportPart> ProjectReportParts(const Project& project, const std::ve
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         parts.push_back({WideTables(NetworkPart(n + 1, project.Networks[n], sizings[n], project.Sizing)),
                          QPageLayout::Landscape});
+        parts.push_back(SchematicPart(project.Networks[n], sizings[n], project.Sizing));
     }
     parts.push_back({MethodPart(project.Sizing), QPageLayout::Portrait});
     return parts;

@@ -28,6 +28,10 @@ struct LaidOutPart {
     QSizeF Body;  // the printable area of its pages, in the device's pixels
     double FootHeight = 0.0;
     std::unique_ptr<QTextDocument> Document;
+    const ReportPart* Part = nullptr;
+    int DrawnPageCount = 0;  // for a part that paints its own pages
+
+    int PageCount() const { return Part->Drawn ? DrawnPageCount : Document->pageCount(); }
 };
 
 std::vector<LaidOutPart> LayOut(const std::vector<ReportPart>& parts, QPagedPaintDevice& device) {
@@ -35,10 +39,11 @@ std::vector<LaidOutPart> LayOut(const std::vector<ReportPart>& parts, QPagedPain
     const QPageLayout base = device.pageLayout();
     const double foot = 2 * QFontMetricsF(FootFont(), &device).height();
     for (const ReportPart& part : parts) {
-        LaidOutPart page{base, {}, foot, TypesetReport(part.Html, device)};
+        LaidOutPart page{base, {}, foot, TypesetReport(part.Drawn ? QString() : part.Html, device), &part};
         page.Layout.setOrientation(part.Orientation);
         page.Body = page.Layout.paintRectPixels(device.logicalDpiX()).size();
         page.Document->setPageSize(QSizeF(page.Body.width(), page.Body.height() - foot));
+        if (part.Drawn) page.DrawnPageCount = part.Drawn->Count(device, page.Document->pageSize());
         laidOut.push_back(std::move(page));
     }
     return laidOut;
@@ -46,7 +51,7 @@ std::vector<LaidOutPart> LayOut(const std::vector<ReportPart>& parts, QPagedPain
 
 int PagesOf(const std::vector<LaidOutPart>& parts) {
     int pages = 0;
-    for (const LaidOutPart& part : parts) pages += part.Document->pageCount();
+    for (const LaidOutPart& part : parts) pages += part.PageCount();
     return pages;
 }
 
@@ -67,7 +72,7 @@ bool PaintReportPages(const std::vector<ReportPart>& parts, QPagedPaintDevice& d
     int page = 0;
     for (const LaidOutPart& part : laidOut) {
         const double pageHeight = part.Document->pageSize().height();
-        for (int i = 0; i < part.Document->pageCount(); ++i) {
+        for (int i = 0; i < part.PageCount(); ++i) {
             if (page > 0) {
                 // A new layout takes effect on the next page.
                 device.setPageLayout(part.Layout);
@@ -78,7 +83,12 @@ bool PaintReportPages(const std::vector<ReportPart>& parts, QPagedPaintDevice& d
             painter.translate(0, -i * pageHeight);
             const QRectF thisPage(0, i * pageHeight, part.Body.width(), pageHeight);
             painter.setClipRect(thisPage);
-            DrawOnPaper(*part.Document, painter, thisPage);
+            if (part.Part->Drawn) {
+                painter.translate(0, i * pageHeight);
+                part.Part->Drawn->Paint(painter, part.Document->pageSize(), i);
+            } else {
+                DrawOnPaper(*part.Document, painter, thisPage);
+            }
             painter.restore();
             painter.setPen(Qt::black);
             painter.setFont(FootFont());

@@ -5,16 +5,29 @@
 // row again at the top of the next, and the page number at the foot of every page.
 
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
+class QPainter;
 
 namespace tesmiran {
+
+// A part's pages painted by the part itself instead of typeset from Html: how many pages it takes on a
+// body of `body` (the device's pixels, above the foot), and the painting of its page `page` (from 0) there.
+struct DrawnPages {
+    std::function<int(QPaintDevice& device, const QSizeF& body)> Count;
+    std::function<void(QPainter& painter, const QSizeF& body, int page)> Paint;
+};
 
 struct ReportPart {
     QString Html;  // rich text as report/report_html.h makes it
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    std::optional<DrawnPages> Drawn = std::nullopt;  // in place of Html
 };
 
 // The foot of a page: "Sayfa 2 / 5".

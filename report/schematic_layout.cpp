@@ -15,8 +15,8 @@ constexpr double kPad = 0.5;           // between a line's ends and its labels
 constexpr double kShortestLine = 3.0;  // a line, however short its labels
 constexpr double kRowHeight = 3.2;     // the name, the line, the figures and the room between rows
 constexpr double kLoopDepth = 0.9;     // a ring's loop below its line
-constexpr double kLineFromTop = 1.3;   // the line below its row's top: the name above it
-constexpr double kSymbol = 0.9;        // a machine's square, the inlet's circle 1.4 of it
+constexpr double kLineFromTop = 1.6;   // the line below its row's top: the name above it
+constexpr double kSymbol = 0.9;        // a machine's square, the inlet's circle 1.2 of it
 
 struct Placed {
     double Start = 0.0;
@@ -36,7 +36,7 @@ public:
         layout.InletName.Text = OneLineOfPlainText(QString::fromStdString(network_.Name), kMostReportTextLength);
         layout.InletPressure.Text = InletText(network_.InletPressure, locale_);
         const double inletEnd =
-            std::max({kSymbol * 1.4 * h_, measure_.Width(layout.InletName.Text), measure_.Width(layout.InletPressure.Text)}) +
+            std::max({kSymbol * 1.2 * h_, measure_.Width(layout.InletName.Text), measure_.Width(layout.InletPressure.Text)}) +
             kPad * h_;
         int row = 0;
         int lastTopRow = -1;
@@ -55,7 +55,7 @@ public:
                 rowTops_[static_cast<std::size_t>(r)] + (kRowHeight + (ringRows_.count(r) > 0 ? kLoopDepth : 0.0)) * h_;
         }
         const double y0 = Y(0);
-        layout.InletSymbol = QRectF(0, y0 - kSymbol * 0.7 * h_, kSymbol * 1.4 * h_, kSymbol * 1.4 * h_);
+        layout.InletSymbol = QRectF(0, y0 - kSymbol * 0.6 * h_, kSymbol * 1.2 * h_, kSymbol * 1.2 * h_);
         layout.InletName.Box = QRectF(0, rowTops_[0], measure_.Width(layout.InletName.Text), h_);
         layout.InletPressure.Box = QRectF(0, layout.InletSymbol.bottom() + 0.2 * h_,
                                           measure_.Width(layout.InletPressure.Text), h_);
@@ -115,7 +115,7 @@ private:
         line.Line = QLineF(placed.Start, y, placed.End, y);
         if (placed.LastChildRow >= 0) line.Trunk = QLineF(placed.End, y, placed.End, Y(placed.LastChildRow));
         const double left = placed.Start + kPad * h_;
-        line.Name.Box = QRectF(left, y - (kLineFromTop - 0.1) * h_,
+        line.Name.Box = QRectF(left, y - (kLineFromTop - 0.3) * h_,
                                measure_.Width(line.Name.Text) + (line.Warning ? h_ : 0.0), h_);
         double figuresTop = y + 0.2 * h_;
         if (ringRows_.count(line.Row) > 0) figuresTop += kLoopDepth * h_;

@@ -16,6 +16,13 @@ namespace {
 // The upper ends of the bands, as shares.
 constexpr std::array<double, 3> kBandTops{0.5, 0.8, 1.0};
 
+// Without ligatures, which Latin text does not need: a reader's search and a copied text find "fi" as two
+// letters, and the measured width is the painted one.
+QFont Unshaped(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 QColor Rgb(unsigned rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 double Lightness(const QColor& colour) { return colour.lightnessF(); }
@@ -30,10 +37,10 @@ QColor BandColour(const SchematicColours& colours, std::optional<double> share) 
     return band ? colours.Bands[static_cast<std::size_t>(*band)] : colours.Text;
 }
 
-// About five round steps over [low, high].
-double TickStep(double low, double high) {
+// About `count` round steps over [low, high].
+double TickStep(double low, double high, double count = 5) {
     const double span = std::max(high - low, 1e-9);
-    const double raw = span / 5;
+    const double raw = span / std::max(1.0, count);
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     for (double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
         if (step * magnitude >= raw) return step * magnitude;
@@ -62,7 +69,8 @@ Chart DrawAxes(QPainter& painter, const QRectF& area, double x1, double y0, doub
                const QString& yAxis, const SchematicColours& colours, const QLocale& locale) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double h = metrics.height();
-    const double yStep = TickStep(y0, y1);
+    // No more ticks than the height holds apart.
+    const double yStep = TickStep(y0, y1, std::clamp((area.height() - 4.5 * h) / (1.5 * h), 1.0, 5.0));
     const int yDecimals = DecimalsOf(yStep);
     y0 = std::floor(y0 / yStep) * yStep;
     y1 = std::ceil(y1 / yStep) * yStep;
@@ -194,7 +202,7 @@ void PaintSchematic(QPainter& painter, const SchematicLayout& layout, const std:
                     const SchematicColours& colours, const QFont& font, int selected, const WarningPainter& warning,
                     const QRectF& visible) {
     painter.save();
-    painter.setFont(font);
+    painter.setFont(Unshaped(font));
     painter.setRenderHint(QPainter::Antialiasing);
     const double h = QFontMetricsF(font, painter.device()).height();
     const double width = std::max(1.5, h * 0.16);
@@ -245,8 +253,8 @@ void PaintSchematic(QPainter& painter, const SchematicLayout& layout, const std:
 double PaintLegend(QPainter& painter, QPointF topLeft, SchematicColouring colouring, const std::array<QString, 5>& texts,
                    const SchematicColours& colours, const QFont& font) {
     painter.save();
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(Unshaped(font));
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const double h = metrics.height();
     double x = topLeft.x();
     painter.setPen(colours.Text);
@@ -270,7 +278,7 @@ double PaintLegend(QPainter& painter, QPointF topLeft, SchematicColouring colour
 void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& profile, const SchematicColours& colours,
                   const QFont& font, const QLocale& locale) {
     painter.save();
-    painter.setFont(font);
+    painter.setFont(Unshaped(font));
     painter.setRenderHint(QPainter::Antialiasing);
     const double h = QFontMetricsF(font, painter.device()).height();
     const double width = std::max(1.5, h * 0.14);
@@ -282,7 +290,7 @@ void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& 
         low = std::min(low, step.OutletPressure);
         fastest = std::max({fastest, step.Velocity, step.VelocityLimit});
     }
-    const QRectF top(area.left(), area.top(), area.width(), area.height() * 0.58);
+    const QRectF top(area.left(), area.top(), area.width(), area.height() * 0.55);
     const QRectF bottom(area.left(), top.bottom(), area.width(), area.height() - top.height());
 
     const Chart pressure = DrawAxes(painter, top, distance, low, profile.InletPressure, PressureProfileTitle(),
@@ -329,7 +337,7 @@ void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& 
 }
 
 LabelMeasure MeasureOf(const QFont& font, QPaintDevice* device) {
-    auto metrics = std::make_shared<QFontMetricsF>(font, device);
+    auto metrics = std::make_shared<QFontMetricsF>(Unshaped(font), device);
     return {[metrics](const QString& text) { return metrics->horizontalAdvance(text); }, metrics->height()};
 }
 

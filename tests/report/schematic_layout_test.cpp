@@ -109,7 +109,7 @@ std::vector<Piece> PiecesOf(const SchematicLayout& layout) {
 }
 
 std::vector<QRectF> LabelsOf(const SchematicLayout& layout) {
-    std::vector<QRectF> boxes{layout.InletName.Box, layout.InletPressure.Box};
+    std::vector<QRectF> boxes{layout.InletName.Box, layout.InletPressure.Box, layout.InletSymbol};
     for (const SchematicLine& line : layout.Lines) {
         boxes.push_back(line.Name.Box);
         boxes.push_back(line.Figures.Box);
