@@ -108,6 +108,8 @@ Chart DrawAxes(QPainter& painter, const QRectF& area, double x1, double y0, doub
 // Each step's name over its middle, elided to its width.
 void NameSteps(QPainter& painter, const Chart& chart, const PressureProfile& profile, bool pressure) {
     const QFontMetricsF metrics(painter.font(), painter.device());
+    // A chart too low for a name above its line shows none.
+    if (chart.Plot.height() < 3 * metrics.height()) return;
     for (const ProfileStep& step : profile.Steps) {
         const QPointF from = chart.At(step.From, pressure ? step.InletPressure : step.Velocity);
         const QPointF to = chart.At(step.To, pressure ? step.OutletPressure : step.Velocity);
@@ -298,10 +300,12 @@ void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& 
     painter.setPen(LinePen(colours.Bands[3], width, true));
     painter.drawLine(pressure.At(0, profile.LowestAllowed), pressure.At(distance, profile.LowestAllowed));
     painter.setPen(colours.Text);
-    painter.drawText(QRectF(pressure.Plot.left() + h / 4, pressure.At(0, profile.LowestAllowed).y() - h * 1.05,
+    if (pressure.Plot.height() >= 3 * h) {
+        painter.drawText(QRectF(pressure.Plot.left() + h / 4, pressure.At(0, profile.LowestAllowed).y() - h * 1.05,
                             pressure.Plot.width() - h / 2, h),
                      Qt::AlignRight | Qt::AlignBottom,
-                     PermittedLossLine() + QStringLiteral(" %1 bar").arg(ShortestFixedText(profile.LowestAllowed, locale)));
+                         PermittedLossLine() + QStringLiteral(" %1 bar").arg(ShortestFixedText(profile.LowestAllowed, locale)));
+    }
     QPolygonF line;
     for (const ProfileStep& step : profile.Steps) {
         if (line.isEmpty()) line << pressure.At(step.From, step.InletPressure);
@@ -327,7 +331,7 @@ void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& 
     painter.setPen(LinePen(colours.Bands[0], width * 1.4, false));
     painter.drawPolyline(speed);
     painter.setPen(colours.Text);
-    if (!profile.Steps.empty()) {
+    if (!profile.Steps.empty() && velocity.Plot.height() >= 3 * h) {
         painter.drawText(QRectF(velocity.Plot.left() + h / 4, velocity.At(0, profile.Steps.back().VelocityLimit).y() - h * 1.05,
                                 velocity.Plot.width() - h / 2, h),
                          Qt::AlignRight | Qt::AlignBottom, VelocityLimitLine());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <algorithm>
 
@@ -29,6 +30,8 @@ void ProjectWindow::SetUpSchematic() {
     schematic_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                             QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::RightDockWidgetArea, schematic_);
+    // Two fifths of the screen's width: the tree, where the values are typed, keeps the most.
+    resizeDocks({schematic_}, {screen()->availableSize().width() * 2 / 5}, Qt::Horizontal);
     QAction* shown = schematic_->toggleViewAction();
     shown->setObjectName(QStringLiteral("SchematicAction"));
     shown->setText(QStringLiteral("&Şema"));

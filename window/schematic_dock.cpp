@@ -6,13 +6,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSplitter>
-#include <QToolButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,14 +29,6 @@ namespace {
 // The largest side of a picture: a plant of a thousand lines is a tall drawing.
 constexpr double kMostPictureSide = 16000;
 
-QToolButton* Button(QWidget* parent, const QString& text, const QString& name) {
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    return button;
-}
-
 }  // namespace
 
 SchematicDock::SchematicDock(ProjectModel& model, QItemSelectionModel& selection, Outputs outputs, QWidget* parent)
@@ -46,39 +37,41 @@ SchematicDock::SchematicDock(ProjectModel& model, QItemSelectionModel& selection
     auto* contents = new QWidget(this);
     auto* layout = new QVBoxLayout(contents);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto* bar = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("&") + ColouringCaption(), contents);
-    colouring_ = new QComboBox(contents);
+    // A tool bar, so that what a narrow dock has no room for stays a click away (its extension button).
+    auto* bar = new QToolBar(contents);
+    bar->setObjectName(QStringLiteral("SchematicBar"));
+    auto* caption = new QLabel(QStringLiteral("&") + ColouringCaption() + QLatin1Char(' '), bar);
+    colouring_ = new QComboBox(bar);
     colouring_->setObjectName(QStringLiteral("Colouring"));
     for (const SchematicColouring colouring :
          {SchematicColouring::OutletPressure, SchematicColouring::Velocity, SchematicColouring::BudgetUsed}) {
         colouring_->addItem(ColouringName(colouring), static_cast<int>(colouring));
     }
     caption->setBuddy(colouring_);
-    auto* path = new QComboBox(contents);
+    auto* path = new QComboBox(bar);
     path->setObjectName(QStringLiteral("ProfilePath"));
     path->setAccessibleName(PressureProfileTitle());
     path->addItems({CriticalPathText(), ChosenMachineText()});
     bar->addWidget(caption);
     bar->addWidget(colouring_);
     bar->addWidget(path);
-    QToolButton* fit = Button(contents, FitText(), QStringLiteral("Fit"));
-    QToolButton* zoomIn = Button(contents, QStringLiteral("+"), QStringLiteral("ZoomIn"));
-    QToolButton* zoomOut = Button(contents, QStringLiteral("−"), QStringLiteral("ZoomOut"));
-    zoomIn->setAccessibleName(ZoomInText());
-    zoomIn->setToolTip(ZoomInText());
-    zoomOut->setAccessibleName(ZoomOutText());
-    zoomOut->setToolTip(ZoomOutText());
-    QToolButton* png = Button(contents, QStringLiteral("PNG…"), QStringLiteral("ExportPng"));
-    png->setToolTip(ExportPngText());
-    png->setAccessibleName(ExportPngText());
-    QToolButton* pdf = Button(contents, QStringLiteral("PDF…"), QStringLiteral("ExportPdf"));
-    pdf->setToolTip(ExportPdfText());
-    pdf->setAccessibleName(ExportPdfText());
-    QToolButton* copy = Button(contents, CopyPictureText(), QStringLiteral("CopyPicture"));
-    for (QToolButton* button : {fit, zoomIn, zoomOut, png, pdf, copy}) bar->addWidget(button);
-    bar->addStretch(1);
-    layout->addLayout(bar);
+    const auto action = [&](const QString& text, const QString& name, const QString& tip) {
+        QAction* made = bar->addAction(text);
+        made->setObjectName(name);
+        made->setToolTip(tip);
+        return made;
+    };
+    QAction* fit = action(FitText(), QStringLiteral("Fit"), FitText());
+    QAction* zoomIn = action(QStringLiteral("+"), QStringLiteral("ZoomIn"), ZoomInText());
+    QAction* zoomOut = action(QStringLiteral("−"), QStringLiteral("ZoomOut"), ZoomOutText());
+    QAction* png = action(QStringLiteral("PNG…"), QStringLiteral("ExportPng"), ExportPngText());
+    QAction* pdf = action(QStringLiteral("PDF…"), QStringLiteral("ExportPdf"), ExportPdfText());
+    QAction* copy = action(CopyPictureText(), QStringLiteral("CopyPicture"), CopyPictureText());
+    // A button's name for a screen reader is what it does, not its sign.
+    for (QAction* named : {zoomIn, zoomOut, png, pdf}) {
+        if (QWidget* button = bar->widgetForAction(named)) button->setAccessibleName(named->toolTip());
+    }
+    layout->addWidget(bar);
 
     auto* split = new QSplitter(Qt::Vertical, contents);
     split->setObjectName(QStringLiteral("SchematicSplit"));
@@ -95,12 +88,12 @@ SchematicDock::SchematicDock(ProjectModel& model, QItemSelectionModel& selection
         schematic_->SetColouring(static_cast<SchematicColouring>(colouring_->itemData(index).toInt()));
     });
     connect(path, &QComboBox::currentIndexChanged, this, [this](int index) { profile_->SetFollowsChosenMachine(index == 1); });
-    connect(fit, &QToolButton::clicked, schematic_, &SchematicView::FitToWindow);
-    connect(zoomIn, &QToolButton::clicked, schematic_, &SchematicView::ZoomIn);
-    connect(zoomOut, &QToolButton::clicked, schematic_, &SchematicView::ZoomOut);
-    connect(png, &QToolButton::clicked, this, &SchematicDock::ExportPng);
-    connect(pdf, &QToolButton::clicked, this, &SchematicDock::ExportPdf);
-    connect(copy, &QToolButton::clicked, this, &SchematicDock::CopyPicture);
+    connect(fit, &QAction::triggered, schematic_, &SchematicView::FitToWindow);
+    connect(zoomIn, &QAction::triggered, schematic_, &SchematicView::ZoomIn);
+    connect(zoomOut, &QAction::triggered, schematic_, &SchematicView::ZoomOut);
+    connect(png, &QAction::triggered, this, &SchematicDock::ExportPng);
+    connect(pdf, &QAction::triggered, this, &SchematicDock::ExportPdf);
+    connect(copy, &QAction::triggered, this, &SchematicDock::CopyPicture);
 }
 
 QImage SchematicDock::Picture(double scale) const {
