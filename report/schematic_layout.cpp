@@ -22,6 +22,10 @@ struct Placed {
     double Start = 0.0;
     double End = 0.0;
     int LastChildRow = -1;  // the row of its last child where it has more than one
+    // The labels' widths, measured once: measuring is most of the layout's time.
+    double NameWidth = 0.0;
+    double FiguresWidth = 0.0;
+    double PressureWidth = 0.0;
 };
 
 class Builder {
@@ -96,10 +100,11 @@ private:
         line.Ring = segment.Ring;
         if (segment.Ring) ringRows_.insert(row);
         const double nameWidth = measure_.Width(line.Name.Text) + (line.Warning ? h_ : 0.0);
-        const double length = std::max(kShortestLine * h_,
-                                       std::max(nameWidth, measure_.Width(line.Figures.Text)) + 2 * kPad * h_);
+        const double figuresWidth = measure_.Width(line.Figures.Text);
+        const double pressureWidth = line.Machine ? measure_.Width(line.MachinePressure.Text) : 0.0;
+        const double length = std::max(kShortestLine * h_, std::max(nameWidth, figuresWidth) + 2 * kPad * h_);
         lines_.push_back(std::move(line));
-        placed_.push_back({start, start + length, -1});
+        placed_.push_back({start, start + length, -1, nameWidth, figuresWidth, pressureWidth});
         nextRow_ = std::max(nextRow_, row + 1);
         for (std::size_t c = 0; c < segment.Children.size(); ++c) {
             const int childRow = c == 0 ? row : nextRow_;
@@ -115,19 +120,17 @@ private:
         line.Line = QLineF(placed.Start, y, placed.End, y);
         if (placed.LastChildRow >= 0) line.Trunk = QLineF(placed.End, y, placed.End, Y(placed.LastChildRow));
         const double left = placed.Start + kPad * h_;
-        line.Name.Box = QRectF(left, y - (kLineFromTop - 0.3) * h_,
-                               measure_.Width(line.Name.Text) + (line.Warning ? h_ : 0.0), h_);
+        line.Name.Box = QRectF(left, y - (kLineFromTop - 0.3) * h_, placed.NameWidth, h_);
         double figuresTop = y + 0.2 * h_;
         if (ringRows_.count(line.Row) > 0) figuresTop += kLoopDepth * h_;
-        line.Figures.Box = QRectF(left, figuresTop, measure_.Width(line.Figures.Text), h_);
+        line.Figures.Box = QRectF(left, figuresTop, placed.FiguresWidth, h_);
         if (line.Ring) {
             const double x0 = left, x1 = placed.End - kPad * h_, bottom = y + (kLoopDepth - 0.1) * h_;
             line.Loop = QPolygonF({QPointF(x0, y), QPointF(x0, bottom), QPointF(x1, bottom), QPointF(x1, y), QPointF(x0, y)});
         }
         if (line.Machine) {
             line.MachineSymbol = QRectF(placed.End, y - kSymbol / 2 * h_, kSymbol * h_, kSymbol * h_);
-            line.MachinePressure.Box = QRectF(line.MachineSymbol.right() + kPad / 2 * h_, y - h_ / 2,
-                                              measure_.Width(line.MachinePressure.Text), h_);
+            line.MachinePressure.Box = QRectF(line.MachineSymbol.right() + kPad / 2 * h_, y - h_ / 2, placed.PressureWidth, h_);
         }
     }
 

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "project/project_model.h"
@@ -115,6 +116,29 @@ private slots:
         QTest::keyClick(&view, Qt::Key_F2);
         QVERIFY(w.EditingInTree());
         QCOMPARE(w.window.Model().PlaceOf(w.Tree().currentIndex()).Segment, (std::vector<std::size_t>{0, 1, 0}));
+    }
+
+    void theKeysAndTheWheelZoomAndFitShowsItWhole() {
+        Window w;
+        QVERIFY(w.window.OpenProject(fixture));
+        w.Show();
+        SchematicView& view = w.View();
+        view.setFocus();
+        const double start = view.Zoom();
+        QTest::keyClick(&view, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(view.Zoom() > start);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(view.Zoom() < start);
+        const double before = view.Zoom();
+        QWheelEvent wheel(QPointF(50, 50), view.viewport()->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+        QVERIFY(view.Zoom() > before);
+        view.FitToWindow();
+        for (std::size_t i = 0; i < view.Layouts()[0].Lines.size(); ++i) {
+            QVERIFY(QRectF(view.viewport()->rect()).adjusted(-1, -1, 1, 1).contains(view.ViewportRectOf(0, i)));
+        }
     }
 
     void aDoubleClickOpensTheRowInTheTree() {
