@@ -179,9 +179,8 @@ std::array<QString, 5> LegendTexts(SchematicColouring colouring, double inletPre
                                    const QLocale& locale) {
     if (colouring == SchematicColouring::OutletPressure) {
         const auto bar = [&](double share) { return ShortestFixedText(inletPressure - share * permittedLoss, locale); };
-        return {QStringLiteral("≥ %1 bar").arg(bar(0.5)), QStringLiteral("%1–%2 bar").arg(bar(0.5), bar(0.8)),
-                QStringLiteral("%1–%2 bar").arg(bar(0.8), bar(1.0)), QStringLiteral("< %1 bar").arg(bar(1.0)),
-                NoFiguresBandText()};
+        return {PressureBandText(bar(0.5), {}), PressureBandText(bar(0.5), bar(0.8)), PressureBandText(bar(0.8), bar(1.0)),
+                PressureBandText({}, bar(1.0)), NoFiguresBandText()};
     }
     return {ShareBandText(0, 50), ShareBandText(50, 80), ShareBandText(80, 100), ShareBandText(100, 0),
             NoFiguresBandText()};
@@ -260,7 +259,7 @@ double PaintLegend(QPainter& painter, QPointF topLeft, SchematicColouring colour
     const double h = metrics.height();
     double x = topLeft.x();
     painter.setPen(colours.Text);
-    const QString caption = ColouringCaption() + QStringLiteral(": ") + ColouringName(colouring);
+    const QString caption = LegendCaption(colouring);
     painter.drawText(QRectF(x, topLeft.y(), metrics.horizontalAdvance(caption) + 1, h), Qt::AlignLeft | Qt::AlignVCenter, caption);
     x += metrics.horizontalAdvance(caption) + h;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -304,7 +303,7 @@ void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& 
         painter.drawText(QRectF(pressure.Plot.left() + h / 4, pressure.At(0, profile.LowestAllowed).y() - h * 1.05,
                             pressure.Plot.width() - h / 2, h),
                      Qt::AlignRight | Qt::AlignBottom,
-                         PermittedLossLine() + QStringLiteral(" %1 bar").arg(ShortestFixedText(profile.LowestAllowed, locale)));
+                         PermittedLossAt(ShortestFixedText(profile.LowestAllowed, locale)));
     }
     QPolygonF line;
     for (const ProfileStep& step : profile.Steps) {

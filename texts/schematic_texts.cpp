@@ -30,6 +30,14 @@ QString ShareBandText(int lower, int upper) {
 
 QString NoFiguresBandText() { return Tr("Sonuç yok"); }
 
+QString PressureBandText(const QString& upper, const QString& lower) {
+    if (lower.isEmpty()) return Tr("≥ %1 bar").arg(upper);
+    if (upper.isEmpty()) return Tr("< %1 bar").arg(lower);
+    return Tr("%1–%2 bar").arg(upper, lower);
+}
+
+QString LegendCaption(SchematicColouring colouring) { return Tr("%1: %2").arg(ColouringCaption(), ColouringName(colouring)); }
+
 QString LineFiguresText(const QString& pipe, double straightLength, const QLocale& locale) {
     const QString length = Tr("%1 m").arg(ShortestFixedText(straightLength, locale));
     return pipe.isEmpty() ? length : Tr("%1 · %2").arg(pipe, length);
@@ -61,6 +69,7 @@ QString ProfileDistanceAxis() { return Tr("Uzaklık (m, efektif)"); }
 QString ProfilePressureAxis() { return Tr("Basınç (bar)"); }
 QString ProfileVelocityAxis() { return Tr("Hız (m/s)"); }
 QString PermittedLossLine() { return Tr("İzin verilen kayıp"); }
+QString PermittedLossAt(const QString& pressure) { return Tr("%1 %2 bar").arg(PermittedLossLine(), pressure); }
 QString VelocityLimitLine() { return Tr("Hız sınırı"); }
 
 QString SchematicDockTitle() { return Tr("Şema"); }
@@ -73,5 +82,9 @@ QString CopyPictureText() { return Tr("Panoya Kopyala"); }
 QString CriticalPathText() { return Tr("Profil: en düşük basınç"); }
 QString ChosenMachineText() { return Tr("Profil: seçili makine"); }
 QString SchematicNotWritten() { return Tr("Şema kaydedilemedi:"); }
+QString ViewMenuTitle() { return Tr("&Görünüm"); }
+QString SchematicMenuText() { return Tr("&Şema"); }
+QString PngShortText() { return Tr("PNG…"); }
+QString PdfShortText() { return Tr("PDF…"); }
 
 }  // namespace tesmiran

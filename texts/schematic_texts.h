@@ -24,6 +24,11 @@ QString ColouringName(SchematicColouring colouring);
 // last band: "≤ %50", "%50–80", "%80–100", "> %100"; lines without figures: "Sonuç yok".
 QString ShareBandText(int lower, int upper);
 QString NoFiguresBandText();
+// The same bands of the outlet pressure in bar, from the higher pressure down, `lower` or `upper` empty for the
+// first and the last: "≥ 6,95 bar", "6,95–6,92 bar", "< 6,9 bar".
+QString PressureBandText(const QString& upper, const QString& lower);
+// The legend's caption: "Renk: Çıkış basıncı".
+QString LegendCaption(SchematicColouring colouring);
 
 // The figures under a line: its size and straight length, "1 1/4\" (DN 32) · 8 m"; without a size, the
 // length alone.
@@ -52,6 +57,8 @@ QString ProfileDistanceAxis();
 QString ProfilePressureAxis();
 QString ProfileVelocityAxis();
 QString PermittedLossLine();
+// The permitted loss's line with the pressure it leaves: "İzin verilen kayıp 6,9 bar".
+QString PermittedLossAt(const QString& pressure);
 QString VelocityLimitLine();
 
 // The window's dock and its actions: "Şema", "Sığdır", "Yakınlaştır", "Uzaklaştır", "PNG Olarak Dışa Aktar…",
@@ -68,5 +75,10 @@ QString ChosenMachineText();
 // What is said where a picture of the schematic cannot be written: "Şema kaydedilemedi:", the path and why
 // after it.
 QString SchematicNotWritten();
+// The menu and its entry that show the dock: "&Görünüm", "&Şema"; the tools' short texts "PNG…", "PDF…".
+QString ViewMenuTitle();
+QString SchematicMenuText();
+QString PngShortText();
+QString PdfShortText();
 
 }  // namespace tesmiran

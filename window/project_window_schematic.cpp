@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "texts/schematic_texts.h"
 #include "window/project_tree.h"
 #include "window/project_window.h"
 #include "window/schematic_dock.h"
@@ -34,9 +35,9 @@ void ProjectWindow::SetUpSchematic() {
     resizeDocks({schematic_}, {screen()->availableSize().width() * 2 / 5}, Qt::Horizontal);
     QAction* shown = schematic_->toggleViewAction();
     shown->setObjectName(QStringLiteral("SchematicAction"));
-    shown->setText(QStringLiteral("&Şema"));
+    shown->setText(SchematicMenuText());
     shown->setShortcut(QKeySequence(Qt::Key_F9));
-    QMenu& view = *menuBar()->addMenu(QStringLiteral("&Görünüm"));
+    QMenu& view = *menuBar()->addMenu(ViewMenuTitle());
     view.addAction(shown);
     schematic_->setVisible(settings_->value(kShownKey, true).toBool());
     // The action follows the dock shown or hidden by itself (the menu, its close button), not the window's

@@ -64,8 +64,8 @@ SchematicDock::SchematicDock(ProjectModel& model, QItemSelectionModel& selection
     QAction* fit = action(FitText(), QStringLiteral("Fit"), FitText());
     QAction* zoomIn = action(QStringLiteral("+"), QStringLiteral("ZoomIn"), ZoomInText());
     QAction* zoomOut = action(QStringLiteral("−"), QStringLiteral("ZoomOut"), ZoomOutText());
-    QAction* png = action(QStringLiteral("PNG…"), QStringLiteral("ExportPng"), ExportPngText());
-    QAction* pdf = action(QStringLiteral("PDF…"), QStringLiteral("ExportPdf"), ExportPdfText());
+    QAction* png = action(PngShortText(), QStringLiteral("ExportPng"), ExportPngText());
+    QAction* pdf = action(PdfShortText(), QStringLiteral("ExportPdf"), ExportPdfText());
     QAction* copy = action(CopyPictureText(), QStringLiteral("CopyPicture"), CopyPictureText());
     // A button's name for a screen reader is what it does, not its sign.
     for (QAction* named : {zoomIn, zoomOut, png, pdf}) {

@@ -355,10 +355,17 @@ void SchematicView::paintEvent(QPaintEvent*) {
     // The legend stays at the top, over a band of the background.
     const Project& project = model_.Contents();
     const double inlet = project.Networks.empty() ? 0.0 : project.Networks.front().InletPressure;
+    // Each network's pressures are coloured against its own inlet: in bar where all have the same one, else
+    // as the share of the permitted loss lost on the way, which holds for every network alike.
+    const bool oneInlet = std::all_of(project.Networks.begin(), project.Networks.end(),
+                                      [&](const Network& network) { return network.InletPressure == inlet; });
+    const std::array<QString, 5> legend =
+        colouring_ == SchematicColouring::OutletPressure && !oneInlet
+            ? LegendTexts(SchematicColouring::BudgetUsed, inlet, project.Sizing.PermittedLoss, QLocale())
+            : LegendTexts(colouring_, inlet, project.Sizing.PermittedLoss, QLocale());
     painter.fillRect(QRectF(0, 0, viewport()->width(), LegendHeight()), colours.Background);
     const double h = fontMetrics().height();
-    PaintLegend(painter, QPointF(h / 2, 0.3 * h), colouring_, LegendTexts(colouring_, inlet, project.Sizing.PermittedLoss, QLocale()),
-                colours, font());
+    PaintLegend(painter, QPointF(h / 2, 0.3 * h), colouring_, legend, colours, font());
     if (hasFocus() && !highlighted) {
         painter.setPen(QPen(colours.Text, 1, Qt::DotLine));
         painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
