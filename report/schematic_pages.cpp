@@ -145,8 +145,10 @@ ReportPart SchematicPart(const Network& network, const NetworkSizing& sizing, co
     pages->Plan = network;
     pages->Sizing = sizing;
     pages->Rules = settings;
-    // Its shape alone decides the orientation: measured with any device, it is as wide against its height.
-    const SchematicLayout shape = LayOutSchematic(network, sizing, settings, MeasureOf(PageFont(kPointSize)), QLocale());
+    // Its shape alone decides the orientation, so the labels are measured roughly here, as a character half
+    // as wide as a line is high: no screen is asked (the report may be made away from the window's thread).
+    const LabelMeasure rough{[](const QString& text) { return 0.55 * static_cast<double>(text.size()); }, 1.0};
+    const SchematicLayout shape = LayOutSchematic(network, sizing, settings, rough, QLocale());
     const bool wide = shape.Bounds.width() > shape.Bounds.height();
     ReportPart part;
     part.Orientation = wide ? QPageLayout::Landscape : QPageLayout::Portrait;

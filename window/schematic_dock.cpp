@@ -28,6 +28,7 @@ namespace {
 
 // The largest side of a picture: a plant of a thousand lines is a tall drawing.
 constexpr double kMostPictureSide = 16000;
+constexpr double kMostPdfSide = 14400 - 36;  // points, inside the margins
 
 }  // namespace
 
@@ -123,8 +124,10 @@ void SchematicDock::ExportPdf() {
     const QString path = outputs_.AskPath(ExportPdfText(), QStringLiteral("pdf"));
     if (path.isEmpty()) return;
     const QSizeF size = schematic_->DrawingSize();
-    // A page as large as the drawing at its size in the window, in points, with a margin.
-    const QPageLayout page(QPageSize(size.expandedTo(QSizeF(100, 100)), QPageSize::Point), QPageLayout::Portrait,
+    // A page as large as the drawing at its size in the window, in points, with a margin; at most the 200
+    // inches a side that PDF readers take, the drawing made smaller where it is larger.
+    const double fit = std::min(1.0, kMostPdfSide / std::max({size.width(), size.height(), 1.0}));
+    const QPageLayout page(QPageSize((size * fit).expandedTo(QSizeF(100, 100)), QPageSize::Point), QPageLayout::Portrait,
                            QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     const OutputOutcome outcome = WriteReportPdf(
         [this, size](QPagedPaintDevice& device) {
