@@ -16,6 +16,9 @@
 #include <QtTest>
 
 #include "project/project_model.h"
+#include "report/schematic_painting.h"
+#include "tests/window/contrast.h"
+#include "tests/window/dark_palette.h"
 #include "window/profile_view.h"
 #include "window/project_window.h"
 #include "window/schematic_dock.h"
@@ -217,6 +220,28 @@ private slots:
         QCOMPARE(profile.Profile().Steps.back().Name, QStringLiteral("Pres 1"));  // the lowest pressure
         w.window.findChild<QComboBox*>(QStringLiteral("ProfilePath"))->setCurrentIndex(1);
         QCOMPARE(profile.Profile().Steps.back().Name, QStringLiteral("Boya kabini"));
+    }
+
+    // Lines are graphics: each band stands out from the background by 3:1 at least, on paper, in the light
+    // palette and in a dark one, and no two bands are the same colour.
+    void theBandsStandOutInEveryPalette_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("paper");
+        QTest::newRow("paper") << QPalette() << true;
+        QTest::newRow("light") << QApplication::palette() << false;
+        QTest::newRow("dark") << DarkPalette() << false;
+    }
+    void theBandsStandOutInEveryPalette() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, paper);
+        const SchematicColours colours = paper ? PaperColours() : ColoursFor(palette);
+        for (std::size_t i = 0; i < colours.Bands.size(); ++i) {
+            QVERIFY(colours.Bands[i].alpha() == 255);
+            QVERIFY2(Contrast(colours.Bands[i].rgb(), colours.Background.rgb()) >= 3.0, qPrintable(colours.Bands[i].name()));
+            for (std::size_t j = 0; j < i; ++j) QVERIFY(colours.Bands[i] != colours.Bands[j]);
+        }
+        QVERIFY(Contrast(colours.Text.rgb(), colours.Background.rgb()) >= 4.5);
+        QVERIFY(colours.Selection.alpha() == 255);
     }
 
     void thePicturesAreWritten() {
