@@ -55,7 +55,11 @@ int Count(Pages& pages, QPaintDevice& device, const QSizeF& body) {
     pages.Layout = LayOutSchematic(pages.Plan, pages.Sizing, pages.Rules, MeasureOf(font, &device), QLocale());
     pages.Shares = SharesOf(pages.Plan, pages.Sizing, pages.Rules, SchematicColouring::OutletPressure);
     pages.Line = QFontMetricsF(font, &device).height();
-    pages.Title = QFontMetricsF(PageFont(kTitlePointSize, true), &device).height() * 1.6 + pages.Line * 2;
+    const double legend = PaintLegend(nullptr, {}, body.width(), SchematicColouring::OutletPressure,
+                                      LegendTexts(SchematicColouring::OutletPressure, pages.Plan.InletPressure,
+                                                  pages.Rules.PermittedLoss, QLocale()),
+                                      PaperColours(), font, &device);
+    pages.Title = QFontMetricsF(PageFont(kTitlePointSize, true), &device).height() * 1.6 + legend + pages.Line;
     // As wide as the page, but its labels at most half as large again as the page's font.
     pages.Scale = std::min(kMostScale, body.width() / std::max(pages.Layout.Bounds.right(), 1.0));
     const int rows = static_cast<int>(pages.Layout.RowTops.size()) - 1;
@@ -96,7 +100,7 @@ void Paint(const Pages& pages, QPainter& painter, const QSizeF& body, int page) 
     const double titleHeight = QFontMetricsF(title, painter.device()).height();
     painter.drawText(QRectF(0, 0, body.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      SchematicPageTitle(OneLineOfPlainText(QString::fromStdString(pages.Plan.Name), kMostReportTextLength)));
-    PaintLegend(painter, QPointF(0, titleHeight * 1.6), SchematicColouring::OutletPressure,
+    PaintLegend(&painter, QPointF(0, titleHeight * 1.6), body.width(), SchematicColouring::OutletPressure,
                 LegendTexts(SchematicColouring::OutletPressure, pages.Plan.InletPressure, pages.Rules.PermittedLoss, QLocale()),
                 colours, font);
     double y = pages.Title;

@@ -251,29 +251,47 @@ void PaintSchematic(QPainter& painter, const SchematicLayout& layout, const std:
     painter.restore();
 }
 
-double PaintLegend(QPainter& painter, QPointF topLeft, SchematicColouring colouring, const std::array<QString, 5>& texts,
-                   const SchematicColours& colours, const QFont& font) {
-    painter.save();
-    painter.setFont(Unshaped(font));
-    const QFontMetricsF metrics(painter.font(), painter.device());
+double PaintLegend(QPainter* painter, QPointF topLeft, double width, SchematicColouring colouring,
+                   const std::array<QString, 5>& texts, const SchematicColours& colours, const QFont& font,
+                   QPaintDevice* device) {
+    const QFont shown = Unshaped(font);
+    const QFontMetricsF metrics(shown, painter != nullptr ? painter->device() : device);
     const double h = metrics.height();
-    double x = topLeft.x();
-    painter.setPen(colours.Text);
-    const QString caption = LegendCaption(colouring);
-    painter.drawText(QRectF(x, topLeft.y(), metrics.horizontalAdvance(caption) + 1, h), Qt::AlignLeft | Qt::AlignVCenter, caption);
-    x += metrics.horizontalAdvance(caption) + h;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const bool none = i == 4;
-        painter.setPen(LinePen(none ? colours.Text : colours.Bands[i], std::max(1.5, h * 0.16), none));
-        painter.drawLine(QPointF(x, topLeft.y() + h / 2), QPointF(x + 1.5 * h, topLeft.y() + h / 2));
-        x += 1.8 * h;
-        painter.setPen(colours.Text);
-        const double width = metrics.horizontalAdvance(texts[i]) + 1;
-        painter.drawText(QRectF(x, topLeft.y(), width, h), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
-        x += width + h;
+    if (painter != nullptr) {
+        painter->save();
+        painter->setFont(shown);
     }
-    painter.restore();
-    return x - topLeft.x();
+    // The caption, then each band's line and text as one piece, on the next line where the width ends.
+    double x = topLeft.x();
+    double y = topLeft.y();
+    const auto place = [&](double pieceWidth) {
+        if (x > topLeft.x() && x + pieceWidth > topLeft.x() + width) {
+            x = topLeft.x();
+            y += h * 1.2;
+        }
+        const QPointF at(x, y);
+        x += pieceWidth + h;
+        return at;
+    };
+    const QString caption = LegendCaption(colouring);
+    const QPointF captionAt = place(metrics.horizontalAdvance(caption) + 1);
+    if (painter != nullptr) {
+        painter->setPen(colours.Text);
+        painter->drawText(QRectF(captionAt, QSizeF(metrics.horizontalAdvance(caption) + 1, h)), Qt::AlignLeft | Qt::AlignVCenter,
+                          caption);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double textWidth = metrics.horizontalAdvance(texts[i]) + 1;
+        const QPointF at = place(1.8 * h + textWidth);
+        if (painter == nullptr) continue;
+        const bool none = i == 4;
+        painter->setPen(LinePen(none ? colours.Text : colours.Bands[i], std::max(1.5, h * 0.16), none));
+        painter->drawLine(at + QPointF(0, h / 2), at + QPointF(1.5 * h, h / 2));
+        painter->setPen(colours.Text);
+        painter->drawText(QRectF(at + QPointF(1.8 * h, 0), QSizeF(textWidth, h)), Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+    }
+    if (painter != nullptr) painter->restore();
+    return y + h - topLeft.y();
 }
 
 void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& profile, const SchematicColours& colours,

@@ -61,9 +61,11 @@ void PaintSchematic(QPainter& painter, const SchematicLayout& layout, const std:
                     const SchematicColours& colours, const QFont& font, int selected, const WarningPainter& warning,
                     const QRectF& visible);
 
-// The legend, its height one line, from `topLeft`; returns its width.
-double PaintLegend(QPainter& painter, QPointF topLeft, SchematicColouring colouring, const std::array<QString, 5>& texts,
-                   const SchematicColours& colours, const QFont& font);
+// The legend from `topLeft`, on as many lines of `width` as it takes; returns its height. Without a painter,
+// the height alone, measured on `device` (nullptr: the screen).
+double PaintLegend(QPainter* painter, QPointF topLeft, double width, SchematicColouring colouring,
+                   const std::array<QString, 5>& texts, const SchematicColours& colours, const QFont& font,
+                   class QPaintDevice* device = nullptr);
 
 // The profile in `area`: the pressure over the distance above, the velocity below, each step named.
 void PaintProfile(QPainter& painter, const QRectF& area, const PressureProfile& profile, const SchematicColours& colours,

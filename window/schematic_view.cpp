@@ -173,7 +173,23 @@ void SchematicView::Place() {
     UpdateScrollBars();
 }
 
-double SchematicView::LegendHeight() const { return fontMetrics().height() * 1.6; }
+std::array<QString, 5> SchematicView::LegendNow() const {
+    const Project& project = model_.Contents();
+    const double inlet = project.Networks.empty() ? 0.0 : project.Networks.front().InletPressure;
+    // Each network's pressures are coloured against its own inlet: in bar where all have the same one, else
+    // as the share of the permitted loss lost on the way, which holds for every network alike.
+    const bool oneInlet = std::all_of(project.Networks.begin(), project.Networks.end(),
+                                      [&](const Network& network) { return network.InletPressure == inlet; });
+    const SchematicColouring shown =
+        colouring_ == SchematicColouring::OutletPressure && !oneInlet ? SchematicColouring::BudgetUsed : colouring_;
+    return LegendTexts(shown, inlet, project.Sizing.PermittedLoss, QLocale());
+}
+
+double SchematicView::LegendHeight() const {
+    const double h = fontMetrics().height();
+    return PaintLegend(nullptr, QPointF(h / 2, 0.3 * h), viewport()->width() - h, colouring_, LegendNow(), PaperColours(),
+                       font()) + 0.6 * h;
+}
 
 void SchematicView::UpdateScrollBars() {
     const QSize area = viewport()->size();
@@ -353,19 +369,9 @@ void SchematicView::paintEvent(QPaintEvent*) {
     }
     painter.restore();
     // The legend stays at the top, over a band of the background.
-    const Project& project = model_.Contents();
-    const double inlet = project.Networks.empty() ? 0.0 : project.Networks.front().InletPressure;
-    // Each network's pressures are coloured against its own inlet: in bar where all have the same one, else
-    // as the share of the permitted loss lost on the way, which holds for every network alike.
-    const bool oneInlet = std::all_of(project.Networks.begin(), project.Networks.end(),
-                                      [&](const Network& network) { return network.InletPressure == inlet; });
-    const std::array<QString, 5> legend =
-        colouring_ == SchematicColouring::OutletPressure && !oneInlet
-            ? LegendTexts(SchematicColouring::BudgetUsed, inlet, project.Sizing.PermittedLoss, QLocale())
-            : LegendTexts(colouring_, inlet, project.Sizing.PermittedLoss, QLocale());
     painter.fillRect(QRectF(0, 0, viewport()->width(), LegendHeight()), colours.Background);
     const double h = fontMetrics().height();
-    PaintLegend(painter, QPointF(h / 2, 0.3 * h), colouring_, legend, colours, font());
+    PaintLegend(&painter, QPointF(h / 2, 0.3 * h), viewport()->width() - h, colouring_, LegendNow(), colours, font());
     if (hasFocus() && !highlighted) {
         painter.setPen(QPen(colours.Text, 1, Qt::DotLine));
         painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));

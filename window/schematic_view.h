@@ -14,6 +14,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPersistentModelIndex>
+#include <array>
 #include <optional>
 #include <set>
 #include <vector>
@@ -92,6 +93,7 @@ private:
     void MakeCurrent(std::size_t network, std::size_t index);
     void FollowCurrent(const QModelIndex& current);
     double LegendHeight() const;
+    std::array<QString, 5> LegendNow() const;
     QPointF Offset() const;
 
     ProjectModel& model_;
