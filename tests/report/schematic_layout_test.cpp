@@ -221,7 +221,7 @@ private slots:
         }();
         for (std::size_t count : {2u, 7u, 40u, 200u, 1000u}) {
             for (unsigned seed : {11u, 12u}) {
-                QTest::addRow("%zu random segments, seed %u", count, seed) << RandomNetwork(count, seed);
+                QTest::addRow("%d random segments, seed %d", static_cast<int>(count), static_cast<int>(seed)) << RandomNetwork(count, seed);
             }
         }
     }
