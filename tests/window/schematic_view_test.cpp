@@ -144,6 +144,17 @@ private slots:
         }
     }
 
+    void tabReachesTheSchematic() {
+        Window w;
+        QVERIFY(w.window.OpenProject(fixture));
+        w.Show();
+        w.Tree().setFocus();
+        for (int press = 0; press < 8 && QApplication::focusWidget() != &w.View(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), &w.View());
+    }
+
     void aDoubleClickOpensTheRowInTheTree() {
         Window w;
         QVERIFY(w.window.OpenProject(fixture));
