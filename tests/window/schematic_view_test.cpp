@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWheelEvent>
 #include <QtTest>
@@ -184,7 +185,14 @@ private slots:
         QCOMPARE(view.Layouts()[0].InletName.Text, QStringLiteral("Ana"));
         QCOMPARE(view.Layouts().size(), 2u);
         // Its reason on hover, as the tree's.
-        QVERIFY(!view.IndexOfLine(0, 2).data(Qt::ToolTipRole).toString().isEmpty());
+        w.Show();
+        w.Tree().setCurrentIndex(w.Row({0, 0, 0}));  // in view
+        const QString reason = view.IndexOfLine(0, 2).data(Qt::ToolTipRole).toString();
+        QVERIFY(!reason.isEmpty());
+        const QPoint at = view.ViewportRectOf(0, 2).center().toPoint();
+        QHelpEvent hover(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), reason);
     }
 
     void eachLineIsNamedAsItsRow() {
