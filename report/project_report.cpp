@@ -8,6 +8,7 @@
 #include "report/report_contents.h"
 #include "report/report_html.h"
 #include "report/report_pdf.h"
+#include "report/schematic_pages.h"
 #include "sizing/chosen_pipe_check.h"
 #include "texts/figure_columns.h"
 #include "texts/network_figures.h"
@@ -223,6 +224,7 @@ std::vector<ReportPart> ProjectReportParts(const Project& project, const std::ve
     std::vector<ReportPart> parts{{{Text(HeadPart(project, sizings, madeAt))}, QPageLayout::Portrait}};
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         parts.push_back({NetworkPart(n + 1, project.Networks[n], sizings[n], project.Sizing), QPageLayout::Landscape});
+        parts.push_back(SchematicPart(project.Networks[n], sizings[n], project.Sizing));
     }
     parts.push_back({{Text(MethodPart(project.Sizing))}, QPageLayout::Portrait});
     return parts;

@@ -214,10 +214,17 @@ struct RowsPiece {
     double Y = 0.0;
 };
 
+// Page `Page` of a part that paints its own pages, from `Y` (the top).
+struct DrawnPiece {
+    const DrawnPages* Drawn = nullptr;
+    int Page = 0;
+    double Y = 0.0;
+};
+
 struct Page {
     QPageLayout Layout;
     QSizeF Body;  // the printable area, in the device's pixels
-    std::vector<std::variant<TextPiece, RowsPiece>> Pieces;
+    std::vector<std::variant<TextPiece, RowsPiece, DrawnPiece>> Pieces;
 };
 
 void DrawRows(const RowsPiece& piece, QPainter& painter, QPaintDevice& device) {
@@ -355,6 +362,15 @@ std::optional<LaidOutReport> LaidOutReport::LayOut(const std::vector<ReportPart>
         QPageLayout layout = base;
         layout.setOrientation(part.Orientation);
         PartFlow flow(laid->Pages, layout, layout.paintRectPixels(device.logicalDpiX()).size(), laid->FootHeight);
+        if (part.Drawn) {
+            if (progress && !progress(0, 0)) return std::nullopt;
+            const int count = part.Drawn->Count(device, QSizeF(flow.Width(), flow.Height()));
+            for (int page = 0; page < count; ++page) {
+                flow.NewPage();
+                flow.Put(DrawnPiece{&*part.Drawn, page}, flow.Height());
+            }
+            continue;
+        }
         for (std::size_t b = 0; b < part.Blocks.size(); ++b) {
             if (progress && !progress(0, 0)) return std::nullopt;
             const ReportBlock& block = part.Blocks[b];
@@ -400,6 +416,12 @@ void LaidOutReport::DrawPage(int index, QPainter& painter) const {
             const QRectF part(0, text->Top, page.Body.width(), text->Height);
             if (!text->Whole) painter.setClipRect(part);
             DrawOnPaper(*text->Document, painter, part);
+            painter.restore();
+        } else if (const auto* drawn = std::get_if<DrawnPiece>(&piece)) {
+            const QSizeF body(page.Body.width(), page.Body.height() - laid_->FootHeight);
+            painter.save();
+            painter.setClipRect(QRectF(QPointF(0, 0), body));
+            drawn->Drawn->Paint(painter, device, body, drawn->Page);
             painter.restore();
         } else {
             DrawRows(std::get<RowsPiece>(piece), painter, device);

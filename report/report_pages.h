@@ -17,6 +17,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 class QPicture;
 
@@ -47,9 +48,18 @@ struct ReportBlock {
     bool KeepWithNext = false;
 };
 
+// A part's pages painted by the part itself instead of set from blocks: how many pages it takes on a body of
+// `body` (the device's pixels, above the foot) of `device`, and the painting of its page `page` (from 0)
+// there. `device` is the one measured on, which need not be the painter's (a QPicture recorded for a printer).
+struct DrawnPages {
+    std::function<int(QPaintDevice& device, const QSizeF& body)> Count;
+    std::function<void(QPainter& painter, QPaintDevice& device, const QSizeF& body, int page)> Paint;
+};
+
 struct ReportPart {
     std::vector<ReportBlock> Blocks;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    std::optional<DrawnPages> Drawn = std::nullopt;  // in place of the blocks
 };
 
 // The foot of a page: "Sayfa 2 / 5".

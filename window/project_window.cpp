@@ -53,6 +53,7 @@
 #include "window/project_tree.h"
 #include "window/screen_fit.h"
 #include "window/report_progress.h"
+#include "window/schematic_dock.h"
 #include "window/segment_fittings_dialog.h"
 #include "window/settings_dialog.h"
 
@@ -167,6 +168,7 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
         [this](const QModelIndex& index, const QString& text, bool tell) { return CheckTypedText(index, text, tell); });
     tree_->SetFittingsEditor([this](const QModelIndex& index) { Deliver([this, index] { EditFittings(index); }); });
     SetUpMenus();
+    SetUpSchematic();
 
     connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) {
         setWindowModified(!clean);
@@ -212,6 +214,8 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
 }
 
 ProjectWindow::~ProjectWindow() {
+    // The schematic's views follow the document and the model, which go before the window's children.
+    delete schematic_;
     // The undo stack says it is clean once more as it goes, after the members it would reach.
     disconnect(&history_, nullptr, this, nullptr);
 }

@@ -122,7 +122,7 @@ void ProjectReportTest::theReportHoldsTheWorkedExample() {
              << QStringLiteral("4 × 90° Dirsek, 2 × T Parça, Düz Geçiş") << QStringLiteral("DIN 2440")
              << QStringLiteral("Crane, Flow of Fluids, Technical Paper 410") << QStringLiteral("Halka hat");
     for (const QString& size : {QStringLiteral("2\" (DN 50)"), QStringLiteral("1 1/4\" (DN 32)")}) {
-        QCOMPARE(text.count(size), 2 + 1);  // two segments each, and the pipe table
+        QCOMPARE(text.count(size), 2 + 2 + 1);  // two segments each in the table and in the schematic, and the pipe table
     }
     for (const QString& figure : expected) QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
     QCOMPARE(PdfInfo(path, QStringLiteral("Title")), QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı"));
@@ -166,19 +166,23 @@ void ProjectReportTest::thePagesAreNumberedAndANetworkIsLandscape() {
     QTemporaryDir folder;
     const QString path = Written(project, folder);
     const int pages = Pages(path);
-    QVERIFY(pages >= 4);
+    QVERIFY(pages >= 6);
     for (int page = 1; page <= pages; ++page) {
         QVERIFY2(PdfPageText(path, page).endsWith(QStringLiteral("Sayfa %1 / %2").arg(page).arg(pages)),
                  qPrintable(PdfPageText(path, page)));
     }
-    // The head portrait, each network on landscape pages of its own, the method portrait.
+    // The head portrait, each network on landscape pages of its own followed by its schematic (landscape for
+    // these wide drawings), the method portrait.
     QCOMPARE(PdfPageSize(path, 1), QStringLiteral("595 x 842"));
     QVERIFY(PdfPageText(path, 2).startsWith(QStringLiteral("Şebeke 1: Tesisat")));
     QCOMPARE(PdfPageSize(path, 2), QStringLiteral("842 x 595"));
-    QVERIFY(PdfPageText(path, 3).startsWith(QStringLiteral("Şebeke 2: İkinci")));
+    QVERIFY(PdfPageText(path, 3).startsWith(QStringLiteral("Tesisat Şeması — Tesisat")));
     QCOMPARE(PdfPageSize(path, 3), QStringLiteral("842 x 595"));
-    QVERIFY(PdfPageText(path, 4).startsWith(QStringLiteral("Yöntem")));
-    QCOMPARE(PdfPageSize(path, 4), QStringLiteral("595 x 842"));
+    QVERIFY(PdfPageText(path, 4).startsWith(QStringLiteral("Şebeke 2: İkinci")));
+    QCOMPARE(PdfPageSize(path, 4), QStringLiteral("842 x 595"));
+    QVERIFY(PdfPageText(path, 5).startsWith(QStringLiteral("Tesisat Şeması — İkinci")));
+    QVERIFY(PdfPageText(path, 6).startsWith(QStringLiteral("Yöntem")));
+    QCOMPARE(PdfPageSize(path, 6), QStringLiteral("595 x 842"));
 }
 
 void ProjectReportTest::aLongTableHasItsHeaderOnEveryPage() {
