@@ -368,6 +368,11 @@ bool ProjectWindow::OpenProject(const QString& path) {
     return true;
 }
 
+void ProjectWindow::OpenAndShow(const QString& path) {
+    OpenProject(path);
+    show();
+}
+
 void ProjectWindow::OpenLastOrNew() {
     const QStringList recent = RecentProjects(*settings_);
     if (!recent.isEmpty()) OpenProject(recent.front());
