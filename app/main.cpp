@@ -224,8 +224,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QWidget> window;
     if (commandLine.Request == tesmiran::CommandLineRequest::OpenProject) {
         auto project = std::make_unique<tesmiran::ProjectWindow>();
-        project->show();
-        project->OpenProject(commandLine.ProjectPath);
+        project->OpenAndShow(commandLine.ProjectPath);
         window = std::move(project);
     } else {
         window = std::make_unique<tesmiran::Form1>();

@@ -1,13 +1,15 @@
-// The project window's tree on a project of 10,000 segments (the generated plant of bench/generated_plant.h
-// ten times over): a length typed into a drop and undone, each with the turn of the event loop that follows
+// The project window's tree on a project of 1,000 and of 10,000 segments (the generated plant of
+// bench/generated_plant.h once and ten times over): a length typed into a drop and undone, each with the turn of the event loop that follows
 // it, where the columns' widths follow the texts (window/column_widths.h) and the views repaint. The widths
 // measure the rows on screen, not every row: an edit here costs what the sizing of the project costs, and
-// the window's share of it stays the same at 10 lines as at 10,000. Offscreen, with no display.
+// the window's share of it stays the same at 10 lines as at 10,000: the model tells the views of the rows
+// whose results moved, in runs of rows, and of no others. Offscreen, with no display.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdint>
 
 #include "bench/generated_plant.h"
 #include "project/project_document.h"
@@ -18,11 +20,10 @@
 
 namespace {
 
-constexpr int kPlantCopies = 10;
-
-tesmiran::Project Plant() {
+// The plant `copies` times over: 1,000 segments each.
+tesmiran::Project Plant(std::int64_t copies) {
     tesmiran::Project project;
-    for (int i = 0; i < kPlantCopies; ++i) {
+    for (std::int64_t i = 0; i < copies; ++i) {
         for (tesmiran::Network& network : tesmiran::GeneratedPlant()) project.Networks.push_back(std::move(network));
     }
     return project;
@@ -34,20 +35,20 @@ const tesmiran::ProjectPlace kDrop{2, {0, 4, 7}};
 void EditTheModelAlone(benchmark::State& state) {
     tesmiran::ProjectDocument document;
     tesmiran::ProjectModel model(document);
-    document.Reset(Plant());
+    document.Reset(Plant(state.range(0)));
     for (auto _ : state) {
         const tesmiran::ProjectEdit undo =
             document.Apply(tesmiran::FieldEdit{kDrop, tesmiran::ProjectField::StraightLength, 12.5});
         document.Apply(undo);
     }
 }
-BENCHMARK(EditTheModelAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditTheModelAlone)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // Typed into the tree's cell, as its editor hands it on, and undone, as "Geri Al" does.
 void EditInTheWindow(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plant.tesmiran"));
-    if (!tesmiran::WriteProjectFile(Plant(), path).Succeeded()) {
+    if (!tesmiran::WriteProjectFile(Plant(state.range(0)), path).Succeeded()) {
         state.SkipWithError("the plant could not be written");
         return;
     }
@@ -69,7 +70,7 @@ void EditInTheWindow(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(EditInTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditInTheWindow)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

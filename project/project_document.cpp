@@ -139,6 +139,7 @@ void ProjectDocument::Reset(Project project) {
     emit AboutToReset();
     project_ = std::move(project);
     sizings_ = SizeNetworks(project_.Networks, project_.Sizing);
+    changedResults_.clear();
     ++revision_;
     emit WasReset();
     emit Recomputed();
@@ -160,12 +161,36 @@ Outcome<std::optional<ProjectEdit>> ProjectDocument::EditOf(const ProjectPlace& 
     return Answer::Done(FieldEdit{place, field, std::move(taken).Value()});
 }
 
+const std::vector<std::size_t>& ProjectDocument::ResultsChangedIn(std::size_t network) const {
+    static const std::vector<std::size_t> kNone;
+    for (const auto& [n, changed] : changedResults_) {
+        if (n == network) return changed;
+    }
+    return kNone;
+}
+
+void ProjectDocument::NoteChangedResults(std::size_t network, const NetworkSizing& before) {
+    const std::vector<SegmentResult>& was = before.Segments;
+    const std::vector<SegmentResult>& now = sizings_[network].Segments;
+    std::vector<std::size_t> changed;
+    // A segment's result holds its path: where rows came or went, those after them differ by it too.
+    const bool all = was.size() != now.size() || before.Problem != sizings_[network].Problem;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (all || !(was[i] == now[i])) changed.push_back(i);
+    }
+    changedResults_.emplace_back(network, std::move(changed));
+}
+
 void ProjectDocument::Resize(const std::vector<std::size_t>& networks) {
-    for (std::size_t n : networks) sizings_[n] = SizeNetwork(project_.Networks[n], project_.Sizing);
+    for (std::size_t n : networks) {
+        NetworkSizing before = std::exchange(sizings_[n], SizeNetwork(project_.Networks[n], project_.Sizing));
+        NoteChangedResults(n, before);
+    }
 }
 
 ProjectEdit ProjectDocument::Apply(const ProjectEdit& edit) {
     std::optional<std::vector<std::size_t>> sized = NetworksSizedAgain(edit);
+    changedResults_.clear();
     ProjectEdit inverse = std::visit(
         Overloaded{
             [&](const RowInsertion& insertion) {
@@ -211,7 +236,9 @@ ProjectEdit ProjectDocument::Apply(const ProjectEdit& edit) {
                 if (sized) {
                     Resize(*sized);
                 } else {
+                    // The settings: every text of a figure may change with them, though its result did not.
                     sizings_ = SizeNetworks(project_.Networks, project_.Sizing);
+                    for (std::size_t n = 0; n < sizings_.size(); ++n) NoteChangedResults(n, NetworkSizing{});
                 }
                 return undo;
             },

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "project/project_edit.h"
@@ -41,6 +42,12 @@ public:
     const std::vector<NetworkSizing>& Sizings() const noexcept { return sizings_; }
     // The segment at `place` (a segment's); nullptr where there is none.
     const Segment* SegmentAtPlace(const ProjectPlace& place) const;
+    // The segments of `network` (indices into Sizings()[network].Segments, rising) whose results the last
+    // change moved: read while FiguresChanged is sent, so that a view shows again those and no others. All of
+    // them where the network's rows changed in number or the settings changed (any figure's text may then
+    // differ); none for a network the last change did not size.
+    //   a drop's length typed in -> the drop and those above it whose flow, loss or pressure moved
+    const std::vector<std::size_t>& ResultsChangedIn(std::size_t network) const;
     // How often the project has changed: a view tells by it whether something was done.
     std::uint64_t Revision() const noexcept { return revision_; }
 
@@ -104,9 +111,12 @@ signals:
 
 private:
     void Resize(const std::vector<std::size_t>& networks);
+    void NoteChangedResults(std::size_t network, const NetworkSizing& before);
 
     Project project_;
     std::vector<NetworkSizing> sizings_;
+    // For each network the last change sized: ResultsChangedIn's answer.
+    std::vector<std::pair<std::size_t, std::vector<std::size_t>>> changedResults_;
     Recorder recorder_;
     std::uint64_t revision_ = 0;
 };

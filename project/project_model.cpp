@@ -29,6 +29,7 @@ struct ProjectRow {
     int Row = 0;
     ProjectPlace Place;
     std::size_t ResultIndex = 0;  // of a segment: its result in its network's sizing
+    std::vector<ProjectRow*> BySegmentResult;  // of a network: its segments' rows in the order of their results
     // The figures' texts, made when first shown after the figures changed.
     mutable std::optional<SegmentFigures> Figures;
 };
@@ -177,6 +178,7 @@ void ProjectModel::Refresh() {
         ProjectRow& networkNode = *root_->Children[n];
         networkNode.Row = static_cast<int>(n);
         networkNode.Place = {n, {}};
+        networkNode.BySegmentResult.clear();
         std::size_t result = 0;
         const auto walk = [&](auto& self, ProjectRow& parent) -> void {
             for (std::size_t i = 0; i < parent.Children.size(); ++i) {
@@ -185,6 +187,7 @@ void ProjectModel::Refresh() {
                 node.Place = parent.Place;
                 node.Place.Segment.push_back(i);
                 node.ResultIndex = result++;
+                networkNode.BySegmentResult.push_back(&node);
                 node.Figures.reset();
                 self(self, node);
             }
@@ -236,26 +239,48 @@ void ProjectModel::AnnounceColumns(const ProjectRow& parent, ProjectColumn first
 }
 
 void ProjectModel::AnnounceFigures(const std::vector<std::size_t>& networks) {
-    // Any figure of a network's segments may change with any of its values (the shares, the pressures): the
-    // figures of its rows, and beside their names whether they warn; and the network's own row.
+    // The network's own row, and of its segments those whose results the sizing moved (a figure of any of
+    // them may move with any value of the network: the shares, the pressures): their figures, and beside
+    // their names whether they warn. In runs of rows one below the other under one parent, so that a view
+    // is told of a few ranges, not of every row; a row whose result stayed keeps its texts.
+    const QList<int> warning{WarningRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole};
     for (std::size_t n : networks) {
         if (n >= root_->Children.size()) continue;
-        const ProjectRow* network = root_->Children[n].get();
-        emit dataChanged(IndexOfRow(network, 0), IndexOfRow(network, kProjectColumnCount - 1));
-        const auto announce = [this](auto& self, const ProjectRow& parent) -> void {
-            for (const auto& child : parent.Children) child->Figures.reset();
-            AnnounceColumns(parent, ProjectColumn::Name, ProjectColumn::Name,
-                            {WarningRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
-            AnnounceColumns(parent, kFirstFigure, kLastFigure);
-            for (const auto& child : parent.Children) self(self, *child);
+        const ProjectRow& network = *root_->Children[n];
+        emit dataChanged(IndexOfRow(&network, 0), IndexOfRow(&network, kProjectColumnCount - 1));
+        const ProjectRow* first = nullptr;
+        const ProjectRow* last = nullptr;
+        const auto announce = [&] {
+            if (first == nullptr) return;
+            const auto name = static_cast<int>(ProjectColumn::Name);
+            emit dataChanged(IndexOfRow(first, name), IndexOfRow(last, name), warning);
+            emit dataChanged(IndexOfRow(first, static_cast<int>(kFirstFigure)), IndexOfRow(last, static_cast<int>(kLastFigure)));
         };
-        announce(announce, *network);
+        for (std::size_t result : document_.ResultsChangedIn(n)) {
+            if (result >= network.BySegmentResult.size()) break;
+            const ProjectRow* row = network.BySegmentResult[result];
+            row->Figures.reset();
+            if (last != nullptr && row->Parent == last->Parent && row->Row == last->Row + 1) {
+                last = row;
+            } else {
+                announce();
+                first = last = row;
+            }
+        }
+        announce();
     }
 }
 
 void ProjectModel::AnnounceField(const ProjectPlace& place, ProjectField field) {
     const QModelIndex cell = IndexOf(place, field);
-    if (cell.isValid()) emit dataChanged(cell, cell);
+    if (!cell.isValid()) return;
+    emit dataChanged(cell, cell);
+    // The texts of a segment's figures follow its kind too (its velocity's limit), not its result alone.
+    if (field == ProjectField::Kind && !place.IsNetwork()) {
+        const ProjectRow* row = RowOf(cell);
+        row->Figures.reset();
+        emit dataChanged(IndexOfRow(row, static_cast<int>(kFirstFigure)), IndexOfRow(row, static_cast<int>(kLastFigure)));
+    }
 }
 
 void ProjectModel::AnnounceNumbers(const ProjectPlace& changed) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <algorithm>
+#include <utility>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -72,7 +73,7 @@ ColumnWidths::ColumnWidths(QTreeView& tree) : QObject(&tree), tree_(tree) {
     });
 
     QAbstractItemModel* model = tree_.model();
-    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnWidths::Schedule);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnWidths::ScheduleCells);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnWidths::Schedule);
     connect(model, &QAbstractItemModel::rowsMoved, this, &ColumnWidths::Schedule);
     connect(model, &QAbstractItemModel::modelReset, this, &ColumnWidths::Schedule);
@@ -97,9 +98,35 @@ bool ColumnWidths::Dragging() const {
 }
 
 void ColumnWidths::Schedule() {
+    wholeScreen_ = true;
+    ScheduleFit();
+}
+
+void ColumnWidths::ScheduleCells(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    changed_.emplace_back(topLeft, bottomRight);
+    ScheduleFit();
+}
+
+void ColumnWidths::ScheduleFit() {
     if (scheduled_) return;
     scheduled_ = true;
-    QTimer::singleShot(0, this, [this] { Fit(); });
+    QTimer::singleShot(0, this, [this] {
+        if (wholeScreen_) {
+            Fit();
+        } else {
+            FitChangedCells();
+        }
+    });
+}
+
+template <typename Visit>
+void ColumnWidths::ForEachRowOnScreen(Visit visit) const {
+    // The rows on screen, the first partly hidden one and the last included.
+    const int bottom = tree_.viewport()->height();
+    for (QModelIndex row = tree_.indexAt(QPoint(1, 1)).siblingAtColumn(0); row.isValid(); row = tree_.indexBelow(row)) {
+        if (tree_.visualRect(row).top() > bottom) break;
+        visit(row);
+    }
 }
 
 int ColumnWidths::TextWidth(const QString& text) const {
@@ -116,6 +143,8 @@ int ColumnWidths::CellWidth(int section, const QModelIndex& index) const {
 
 void ColumnWidths::Fit() {
     scheduled_ = false;
+    wholeScreen_ = false;
+    changed_.clear();
     QAbstractItemModel* model = tree_.model();
     if (model == nullptr) return;
     QHeaderView& header = *tree_.header();
@@ -126,17 +155,45 @@ void ColumnWidths::Fit() {
         width = header.sectionSizeHint(section);
         for (const QString& text : possible_[static_cast<std::size_t>(section)]) width = std::max(width, TextWidth(text));
     }
-    // The rows on screen, the first partly hidden one and the last included.
-    const int bottom = tree_.viewport()->height();
-    for (QModelIndex row = tree_.indexAt(QPoint(1, 1)).siblingAtColumn(0); row.isValid(); row = tree_.indexBelow(row)) {
-        if (tree_.visualRect(row).top() > bottom) break;
+    ForEachRowOnScreen([&](const QModelIndex& row) {
         for (int section = 0; section < columns; ++section) {
             if (header.isSectionHidden(section)) continue;
-            const QModelIndex cell = row.siblingAtColumn(section);
             int& width = widths[static_cast<std::size_t>(section)];
-            width = std::max(width, CellWidth(section, cell));
+            width = std::max(width, CellWidth(section, row.siblingAtColumn(section)));
         }
-    }
+    });
+    Widen(widths);
+}
+
+void ColumnWidths::FitChangedCells() {
+    // Only the cells whose texts changed can widen a column: the rest were measured when they came on screen.
+    scheduled_ = false;
+    const auto changed = std::exchange(changed_, {});
+    QAbstractItemModel* model = tree_.model();
+    if (model == nullptr) return;
+    QHeaderView& header = *tree_.header();
+    std::vector<int> widths(static_cast<std::size_t>(model->columnCount()), 0);
+    ForEachRowOnScreen([&](const QModelIndex& row) {
+        const QModelIndex parent = row.parent();
+        for (const auto& [topLeft, bottomRight] : changed) {
+            if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent() != parent || row.row() < topLeft.row() ||
+                row.row() > bottomRight.row()) {
+                continue;
+            }
+            for (int section = topLeft.column(); section <= bottomRight.column() && section < static_cast<int>(widths.size());
+                 ++section) {
+                if (header.isSectionHidden(section)) continue;
+                int& width = widths[static_cast<std::size_t>(section)];
+                width = std::max(width, CellWidth(section, row.siblingAtColumn(section)));
+            }
+        }
+    });
+    Widen(widths);
+}
+
+void ColumnWidths::Widen(std::vector<int>& widths) {
+    QHeaderView& header = *tree_.header();
+    const int columns = static_cast<int>(widths.size());
     const int fittings = static_cast<int>(ProjectColumn::Fittings);
     if (fittings < columns) {
         int& width = widths[static_cast<std::size_t>(fittings)];

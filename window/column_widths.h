@@ -7,15 +7,19 @@
 // - the texts a column can hold, where they are few: every kind's name, every standard size, both decisions;
 // - the cells of the rows on screen, at most a screenful: what is read is what fits, and a longer name
 //   further down widens its column when it is scrolled to.
-// Work is done once per turn of the event loop, however many changes the model signals in it. A column the
+// After an edit only the changed cells among those on screen are measured: the others were when they came
+// into view, and a column never narrows. Work is done once per turn of the event loop, however many changes
+// the model signals in it. A column the
 // user has set the width of (by dragging its edge) keeps that width. The fittings' column stops at a width
 // of a few kinds: the cell shows their start, its tooltip all.
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class QHeaderView;
@@ -44,7 +48,15 @@ public:
     static QStringList PossibleTexts(int section);
 
 private:
+    // A fit of the rows on screen at the next turn of the event loop; of the cells in view among those
+    // changed (ScheduleCells), where nothing else asked for more.
     void Schedule();
+    void ScheduleCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void ScheduleFit();
+    void FitChangedCells();
+    void Widen(std::vector<int>& widths);
+    template <typename Visit>
+    void ForEachRowOnScreen(Visit visit) const;
     int TextWidth(const QString& text) const;
     int CellWidth(int section, const QModelIndex& index) const;
 
@@ -54,6 +66,9 @@ private:
     QSet<int> byUser_;
     std::vector<class DragWatch*> watches_;
     bool scheduled_ = false;
+    bool wholeScreen_ = false;
+    // The cells the model said changed since the last fit.
+    std::vector<std::pair<QPersistentModelIndex, QPersistentModelIndex>> changed_;
     bool resizing_ = false;
     std::vector<QStringList> possible_;
 };

@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +62,9 @@ namespace tesmiran {
 namespace {
 
 constexpr int kRecoveryIntervalMs = 60 * 1000;  // a minute of work at most is lost to a crash
+
+// The lines of the summary shown at once; more scroll.
+constexpr int kMostSummaryLinesShown = 6;
 
 // bar: the pressure of a network added beside none. A project file holds no network without a pressure
 // above 0, and 7 bar is a plant's usual; the tree shows it at once, to be typed over.
@@ -155,7 +159,18 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     recoveryNote_->setWordWrap(true);
     recoveryNote_->hide();
     layout->addWidget(tree_, 1);
-    layout->addWidget(summary_);
+    // A line for each network: a plant of forty would take the tree's place; past a few lines it scrolls.
+    auto* summaryArea = new QScrollArea(centre);
+    summaryArea->setObjectName(QStringLiteral("SummaryArea"));
+    summaryArea->setFrameShape(QFrame::NoFrame);
+    summaryArea->setFocusPolicy(Qt::NoFocus);
+    summaryArea->setWidgetResizable(true);
+    summaryArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryArea->setWidget(summary_);
+    summaryArea->setMaximumHeight(summary_->fontMetrics().lineSpacing() * kMostSummaryLinesShown +
+                                  2 * summary_->margin() + summary_->contentsMargins().top() +
+                                  summary_->contentsMargins().bottom());
+    layout->addWidget(summaryArea);
     layout->addWidget(recoveryNote_);
     setCentralWidget(centre);
 
@@ -370,6 +385,11 @@ bool ProjectWindow::OpenProject(const QString& path) {
     RememberProject(*settings_, path_);
     ShowRecentProjects();
     return true;
+}
+
+void ProjectWindow::OpenAndShow(const QString& path) {
+    OpenProject(path);
+    show();
 }
 
 void ProjectWindow::OpenLastOrNew() {

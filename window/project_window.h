@@ -86,6 +86,10 @@ public:
     // or when another window has it open and the user lets it be. Where its folder takes no lock (no right
     // to write there) the project opens without one, and nothing is said.
     bool OpenProject(const QString& path);
+    // Opens the project at `path` (OpenProject), then shows the window: its first frame holds the project's
+    // rows, never an empty window first. Where the project cannot be opened the window shows empty once the
+    // message has been said.
+    void OpenAndShow(const QString& path);
     // The project opened last (the recent list's first), or a new one when there is none or it cannot be
     // read (then the message says why).
     void OpenLastOrNew();

@@ -39,6 +39,8 @@ private slots:
     void whatIsTypedGoesToTheRecorder();
     void noSegmentGoesBelowItselfNorDeeperThanAFileHolds();
     void anotherRowsFigureIsShownAnewAfterAnEdit();
+    void anEditAnnouncesTheRowsWhoseResultsMovedAndNoOthers_data();
+    void anEditAnnouncesTheRowsWhoseResultsMovedAndNoOthers();
     void aVelocityAtItsLimitIsWithinIt_data();
     void aVelocityAtItsLimitIsWithinIt();
     void rowsDraggedTogetherMoveTogether();
@@ -84,6 +86,16 @@ const std::vector<std::pair<int, ProjectColumn>> kTableColumns{
     {11, ProjectColumn::InnerDiameter}, {12, ProjectColumn::PressureLoss}, {13, ProjectColumn::InletPressure},
     {14, ProjectColumn::OutletPressure}, {15, ProjectColumn::AirVelocity}, {16, ProjectColumn::Note},
 };
+
+// Whether one of the dataChanged signals `changed` caught covers `cell`.
+bool Announces(const QSignalSpy& changed, const QModelIndex& cell) {
+    return std::any_of(changed.begin(), changed.end(), [&](const QList<QVariant>& signal) {
+        const auto first = signal[0].value<QModelIndex>();
+        const auto last = signal[1].value<QModelIndex>();
+        return first.parent() == cell.parent() && first.row() <= cell.row() && cell.row() <= last.row() &&
+               first.column() <= cell.column() && cell.column() <= last.column();
+    });
+}
 
 }  // namespace
 
@@ -398,14 +410,7 @@ void ProjectModelTest::anotherRowsFigureIsShownAnewAfterAnEdit() {
     const QString now = freshModel.IndexAt(At({0, 0, 1}), ProjectColumn::OutletPressure).data().toString();
     QVERIFY(now != QStringLiteral("6,9273"));
     QCOMPARE(pres2.data().toString(), now);
-    const auto covers = [&](const QModelIndex& cell) {
-        return std::any_of(changed.begin(), changed.end(), [&](const QList<QVariant>& signal) {
-            const auto first = signal[0].value<QModelIndex>();
-            const auto last = signal[1].value<QModelIndex>();
-            return first.parent() == cell.parent() && first.row() <= cell.row() && cell.row() <= last.row() &&
-                   first.column() <= cell.column() && cell.column() <= last.column();
-        });
-    };
+    const auto covers = [&](const QModelIndex& cell) { return Announces(changed, cell); };
     QVERIFY(covers(pres2));
     QVERIFY(covers(model.IndexAt(At({0}), ProjectColumn::StraightLength)));
     QVERIFY(covers(model.IndexAt(At({0, 1, 0}), ProjectColumn::Name)));  // whether it warns
@@ -417,6 +422,75 @@ void ProjectModelTest::anotherRowsFigureIsShownAnewAfterAnEdit() {
     }
     QVERIFY(!covers(model.IndexAt(At({0, 0, 1}), ProjectColumn::StraightLength)));
     QVERIFY(!covers(model.IndexAt(At({0, 0, 1}), ProjectColumn::Number)));
+}
+
+void ProjectModelTest::anEditAnnouncesTheRowsWhoseResultsMovedAndNoOthers_data() {
+    QTest::addColumn<ProjectPlace>("place");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("someStay");  // whether some segment's result stays as it was
+    QTest::newRow("a drop's length") << At({0, 0, 0}) << int(ProjectField::StraightLength) << QStringLiteral("40") << true;
+    QTest::newRow("a drop's consumption") << At({0, 1, 0}) << int(ProjectField::Consumption) << QStringLiteral("0,5") << false;
+    QTest::newRow("the header's length") << At({0}) << int(ProjectField::StraightLength) << QStringLiteral("120") << false;
+    QTest::newRow("a drop's kind") << At({0, 0, 1}) << int(ProjectField::Kind)
+                                   << QString::number(int(SegmentKind::Distribution)) << true;
+    QTest::newRow("the inlet pressure") << ProjectPlace{0, {}} << int(ProjectField::InletPressure) << QStringLiteral("6") << false;
+}
+
+void ProjectModelTest::anEditAnnouncesTheRowsWhoseResultsMovedAndNoOthers() {
+    QFETCH(ProjectPlace, place);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, someStay);
+    ProjectDocument document;
+    ProjectModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    document.Reset(WorkedExampleProject());
+    // Every cell shown once, so that each row keeps its figures' texts.
+    const auto rows = [&] {
+        std::vector<QModelIndex> all;
+        const auto walk = [&](auto& self, const QModelIndex& parent) -> void {
+            for (int row = 0; row < model.rowCount(parent); ++row) {
+                all.push_back(model.index(row, 0, parent));
+                self(self, all.back());
+            }
+        };
+        walk(walk, {});
+        return all;
+    }();
+    for (const QModelIndex& row : rows) {
+        for (int column = 0; column < kProjectColumnCount; ++column) row.siblingAtColumn(column).data();
+    }
+    const NetworkSizing before = document.Sizings()[0];
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto edit = document.EditOf(place, static_cast<ProjectField>(field), typed);
+    QVERIFY(edit.Succeeded() && edit.Value());
+    QVERIFY(document.Change(*edit.Value()).Succeeded());
+
+    ProjectDocument fresh;
+    ProjectModel freshModel(fresh);
+    fresh.Reset(document.Contents());
+    const auto covers = [&](const QModelIndex& cell) { return Announces(changed, cell); };
+    int kept = 0;
+    for (const QModelIndex& row : rows) {
+        const ProjectPlace at = model.PlaceOf(row);
+        const std::optional<std::size_t> result =
+            at.IsNetwork() ? std::nullopt : std::optional(static_cast<std::size_t>(
+                                                std::find_if(before.Segments.begin(), before.Segments.end(),
+                                                             [&](const SegmentResult& r) { return r.Path == at.Segment; }) -
+                                                before.Segments.begin()));
+        const bool moved = !result || !(before.Segments[*result] == document.Sizings()[0].Segments[*result]) ||
+                           (at == place && field == int(ProjectField::Kind));
+        kept += moved ? 0 : 1;
+        for (int column = static_cast<int>(ProjectColumn::Pipe); column <= static_cast<int>(ProjectColumn::Note); ++column) {
+            const QModelIndex cell = row.siblingAtColumn(column);
+            // As a model made anew shows it, and announced where, and only where, its result moved.
+            QCOMPARE(cell.data().toString(), freshModel.IndexAt(at, ProjectModel::ColumnOf(cell)).data().toString());
+            QCOMPARE(covers(cell), moved);
+        }
+        QCOMPARE(row.data(ProjectModel::WarningRole), freshModel.IndexAt(at).data(ProjectModel::WarningRole));
+    }
+    QCOMPARE(kept > 0, someStay);
 }
 
 void ProjectModelTest::aVelocityAtItsLimitIsWithinIt_data() {

@@ -59,6 +59,7 @@ private slots:
 
     void theWorkedExampleOpensWithItsFigures();
     void namesTakenAsTypedAreSaidAndLeaveTheProjectModified();
+    void aProjectGivenIsShownInTheWindowsFirstFrame();
     void aLengthChangedAndUndoneSavesToTheSameBytes();
     void everyEditIsUndoneAndDoneAgain_data();
     void everyEditIsUndoneAndDoneAgain();
@@ -278,6 +279,42 @@ void ProjectWindowTest::theWorkedExampleOpensWithItsFigures() {
     QCOMPARE(recorded.Cell(At({0}), ProjectColumn::Pipe).data().toString(), QStringLiteral("2 1/2\" (DN 65)"));
     QCOMPARE(recorded.Cell(At({0}), ProjectColumn::DecidedBy).data().toString(), QStringLiteral("kayıp"));
     QVERIFY(recorded.messages.isEmpty());
+}
+
+void ProjectWindowTest::aProjectGivenIsShownInTheWindowsFirstFrame() {
+    // What the tree holds as the window is shown, before anything is painted: the project's rows, with
+    // their figures, never an empty tree first; a file that cannot be read is said before the window shows.
+    RecordedWindow recorded;
+    struct ShownWith : QObject {
+        QAbstractItemModel* model = nullptr;
+        QStringList* messages = nullptr;
+        int rows = -1;
+        QStringList said;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Show && rows < 0) {
+                rows = model->rowCount();
+                said = *messages;
+            }
+            return QObject::eventFilter(object, event);
+        }
+    } shown;
+    shown.model = recorded.window.findChild<QTreeView*>(QStringLiteral("ProjectTree"))->model();
+    shown.messages = &recorded.messages;
+    recorded.window.installEventFilter(&shown);
+    recorded.window.OpenAndShow(kFixture);
+    QCOMPARE(shown.rows, 1);
+    QVERIFY(shown.said.isEmpty());
+    QCOMPARE(recorded.Contents(), WorkedExampleProject());
+    QCOMPARE(recorded.Cell(At({0, 0, 1}), ProjectColumn::OutletPressure).data().toString(), QStringLiteral("6,9273"));
+
+    RecordedWindow failing;
+    shown.rows = -1;
+    shown.model = failing.window.findChild<QTreeView*>(QStringLiteral("ProjectTree"))->model();
+    shown.messages = &failing.messages;
+    failing.window.installEventFilter(&shown);
+    failing.window.OpenAndShow(failing.Path(QStringLiteral("yok.tesmiran")));
+    QCOMPARE(shown.said.size(), 1);
+    QVERIFY(failing.window.isVisible());
 }
 
 void ProjectWindowTest::aLengthChangedAndUndoneSavesToTheSameBytes() {
