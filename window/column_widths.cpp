@@ -80,8 +80,14 @@ ColumnWidths::ColumnWidths(QTreeView& tree) : QObject(&tree), tree_(tree) {
     connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnWidths::Schedule);
     connect(&tree_, &QTreeView::expanded, this, &ColumnWidths::Schedule);
     connect(tree_.verticalScrollBar(), &QScrollBar::valueChanged, this, &ColumnWidths::Schedule);
+    tree_.viewport()->installEventFilter(this);
     for (int section = 0; section < model->columnCount(); ++section) possible_.push_back(PossibleTexts(section));
     Fit();
+}
+
+bool ColumnWidths::eventFilter(QObject* object, QEvent* event) {
+    if (object == tree_.viewport() && event->type() == QEvent::Resize) Schedule();
+    return QObject::eventFilter(object, event);
 }
 
 // A drag of an edge in `header` is the user's; so is a double click on one, which fits the column to what

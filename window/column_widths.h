@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+class QEvent;
 class QHeaderView;
 class QTreeView;
 
@@ -46,6 +47,11 @@ public:
     // The texts the column at `section` can hold besides those of the rows, in the locale shown
     // (the kinds' names, the standard sizes, the decisions); empty for the other columns.
     static QStringList PossibleTexts(int section);
+
+protected:
+    // The tree's viewport resized: shown for the first time (a project opened before its window was), or
+    // made taller, with rows on screen that were not measured.
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     // A fit of the rows on screen at the next turn of the event loop; of the cells in view among those

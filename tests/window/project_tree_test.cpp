@@ -41,6 +41,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void theColumnsWidenToTheirTextsAndNeverNarrow();
+    void aProjectOpenedBeforeItsWindowIsShownHasItsNamesFitted();
     void aWidthTheUserSetIsKept();
     void theColumnsShownAreKeptByTheirKeys();
     void theNamesStayInViewAndInStep();
@@ -150,6 +151,23 @@ void ProjectTreeTest::theColumnsWidenToTheirTextsAndNeverNarrow() {
     QApplication::processEvents();
     QCOMPARE(line.data().toString(), QStringLiteral("Ana"));
     QCOMPARE(shown.Width(ProjectColumn::Name), nameWidth);
+}
+
+void ProjectTreeTest::aProjectOpenedBeforeItsWindowIsShownHasItsNamesFitted() {
+    // As the command line opens a project: into the window before it is shown, so that its first frame has
+    // the rows; the rows on screen are measured once there is a screen to be on.
+    auto folder = std::make_shared<QTemporaryDir>();
+    ProjectWindow window(std::make_unique<QSettings>(folder->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+                         folder->filePath(QStringLiteral("recovery")));
+    const QString path = folder->filePath(QStringLiteral("project.tesmiran"));
+    QVERIFY(WriteProjectFile(WorkedExampleProject(), path).Succeeded());
+    window.OpenAndShow(path);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto& tree = *window.findChild<ProjectTree*>(QStringLiteral("ProjectTree"));
+    const QModelIndex line = window.Model().IndexAt(At({0, 1, 0}), ProjectColumn::Name);
+    QCOMPARE(line.data().toString(), QStringLiteral("Boya kabini"));
+    QTRY_VERIFY(tree.visualRect(line).left() + TextWidth(tree, line.data().toString()) <=
+                tree.header()->sectionSize(0));
 }
 
 void ProjectTreeTest::aWidthTheUserSetIsKept() {
