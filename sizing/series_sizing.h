@@ -56,7 +56,7 @@ struct ExistingLineCheck {
 };
 
 // `line` through the bore `innerDiameter` mm (a size of `series`, or typed) of the series' roughness.
-//   relation, Q 9, L 71.1, p 7 in 53.0 mm, share 0.0452 -> 0.0741 bar, over the share, 2 1/2" (DN 65) meets it
+//   relation, Q 9, L 71.1, p 7 in 53.0 mm, share 0.0452 -> 0.116 bar, over the share; 2 1/2" (DN 65) meets it
 // Never throws.
 ExistingLineCheck CheckExistingLine(const LossMethod& method, const PipeSeries& series, const SeriesLine& line,
                                     double innerDiameter);
