@@ -5,7 +5,6 @@
 // of a line that exists, which is not sized.
 
 #include <cstddef>
-#include <cstdint>
 
 #include "sizing/loss_method.h"
 #include "sizing/network_sizing.h"
@@ -14,7 +13,7 @@
 namespace tesmiran {
 
 // No size of a series.
-inline constexpr std::size_t kNoSize = SIZE_MAX;
+inline constexpr std::size_t kNoSize = kNoSeriesSize;
 
 struct SeriesLine {
     LineFlow Line;

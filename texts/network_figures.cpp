@@ -46,7 +46,8 @@ SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, c
         figures.InletPressure = bar(result.InletPressure);
     }
     if (sized) {
-        figures.Pipe = QString::fromStdString(PipeSizeText(*result.Size));
+        // A size of another series, or an existing line's typed bore, is named by the series' data.
+        if (result.Size != nullptr) figures.Pipe = QString::fromStdString(PipeSizeText(*result.Size));
         figures.InnerDiameter = DiameterText(result.InnerDiameter, locale);
         figures.PressureLoss = FigureAgainstLimit(result.PressureLoss, 4, result.Share, Verdict::WithinLimit, locale);
         figures.OutletPressure = bar(result.OutletPressure);
