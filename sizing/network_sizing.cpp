@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "runtime/number_reading.h"
+#include "runtime/runtime_error.h"
 #include "runtime/single_precision.h"
 #include "sizing/effective_length.h"
 #include "sizing/loss_method.h"
@@ -27,6 +28,7 @@ struct Node {
     std::size_t Series = 0;             // index among the series it is sized with
     bool Existing = false;              // checked in ExistingBore, not sized
     double ExistingBore = 0.0;          // mm
+    double ExistingLength = 0.0;        // m, Lₑ in ExistingBore (step 2), which no pass changes
     std::size_t ExistingSize = kNoSize; // its size in its series, where it names one
     bool ExistingAbove = false;         // an existing line stands on its path from the compressor room
 };
@@ -217,15 +219,29 @@ SegmentProblem ProblemAtCompressorRoom(const Network& network, const Settings& s
     return SegmentProblem::None;
 }
 
+// Lₑ in a bore: a tenth of a metre, as the fittings dialog writes it; the reading gives the double nearest it.
+double EffectiveLengthIn(const Node& node, double bore) {
+    return ReadNumber(EffectiveLengthInBore(node.StraightLength, node.Input->Fittings, bore).Total);
+}
+
+// Step 2 for the existing lines, once: their bore is known from the start. A length that leaves the single
+// range with its fittings has no figure (the reading's RuntimeError).
+void MeasureExistingLines(std::vector<Node>& nodes) {
+    for (Node& node : nodes) {
+        if (!node.Existing || node.OwnProblem != SegmentProblem::None) continue;
+        try {
+            node.ExistingLength = EffectiveLengthIn(node, node.ExistingBore);
+        } catch (const RuntimeError&) {
+            node.OwnProblem = SegmentProblem::OutOfRange;
+        }
+    }
+}
+
 // Step 2: Lₑ in `size` (an existing line's in its bore), the straight length without one.
 double EffectiveLength(const Node& node, std::size_t size, const SeriesContext& context) {
-    double bore = node.ExistingBore;
-    if (!node.Existing) {
-        if (size == kNoSize) return node.StraightLength;
-        bore = context.Series[node.Series].Sizes[size].Inner;
-    }
-    // A tenth of a metre, as the fittings dialog writes it: the reading gives the double nearest it.
-    return ReadNumber(EffectiveLengthInBore(node.StraightLength, node.Input->Fittings, bore).Total);
+    if (node.Existing && node.OwnProblem == SegmentProblem::None) return node.ExistingLength;
+    if (node.Existing || size == kNoSize) return node.StraightLength;
+    return EffectiveLengthIn(node, context.Series[node.Series].Sizes[size].Inner);
 }
 
 // Step 2, and the longest paths of step 3, from the ends up.
@@ -307,6 +323,7 @@ SegmentResult SizeSegment(const Node& node, const Settings& settings, const Seri
     result.Share = share;
     result.InletPressure = inletPressure;
     if (node.Existing) {
+        if (!IsInSingleRange(line)) return Unsized(node, SegmentProblem::OutOfRange);
         result.Existing = true;
         return CheckExisting(node, context, line, result, reach, budget);
     }
@@ -428,6 +445,7 @@ FixedPoint SizeToFixedPoint(const Network& network, const Settings& settings, co
     std::vector<SegmentProblem> seriesProblems;
     PlaceInSeries(network, context, point.Nodes, seriesProblems);
     AddFlowsAndOwnProblems(point.Nodes, seriesProblems);
+    MeasureExistingLines(point.Nodes);
     point.AtCompressorRoom = ProblemAtCompressorRoom(network, settings);
     point.Sizing.Problem = point.AtCompressorRoom;
     point.Last.assign(point.Nodes.size(), kNoSize);
@@ -530,8 +548,9 @@ NetworkSizing SizeNetwork(const Network& network, const Settings& settings, std:
 
 NetworkSizing SizeNetwork(const Network& network, const Settings& settings) { return SizeNetwork(network, settings, {}); }
 
-NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings) {
-    const Methods methods(settings, {});
+NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings,
+                                         std::span<const PipeSeries> series) {
+    const Methods methods(settings, series);
     FixedPoint point = SizeToFixedPoint(network, settings, methods.Context);
     ++point.Sizing.Passes;
     SizeOnePass(point.Nodes, point.Last, point.Smallest, network, settings, methods.Context, point.AtCompressorRoom,

@@ -195,7 +195,8 @@ bool IsSteelSeries(const PipeSeries& series);
 
 // SizeNetwork, then one more pass from where it ended (its sizes, and the smallest sizes it came to): for a
 // check of the fixed point, whose Segments are SizeNetwork's to the bit, Passes one more. Nothing shows it.
-NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings);
+NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings,
+                                         std::span<const PipeSeries> series = {});
 
 // The sizing of each of a project's networks, in their order, under the project's settings.
 std::vector<NetworkSizing> SizeNetworks(std::span<const Network> networks, const Settings& settings,

@@ -60,9 +60,17 @@ SeriesPipe SizeInRange(const LossMethod& method, const PipeSeries& series, const
 
 }  // namespace
 
+bool IsInSingleRange(const SeriesLine& line) {
+    const float share = StoreSingle(line.Share);
+    return std::isfinite(StoreSingle(line.Line.Flow)) && std::isfinite(StoreSingle(line.Line.Length)) &&
+           std::isfinite(StoreSingle(line.Line.InletPressure)) && std::isfinite(share) && share > 0.0f;
+}
+
 SeriesPipe SizeInSeries(const LossMethod& method, const PipeSeries& series, const SeriesLine& line) {
     // As the one-line sizing stores it: without a pressure above 0 the relation would divide by it.
     if (!(StoreSingle(line.Line.InletPressure) > 0.0f)) return WithProblem(SegmentProblem::NoInletPressure);
+    // What the relation's floating-point check refuses, refused alike by every method.
+    if (!IsInSingleRange(line)) return WithProblem(SegmentProblem::OutOfRange);
     try {
         return SizeInRange(method, series, line);
     } catch (const RuntimeError&) {

@@ -43,6 +43,10 @@ struct SeriesPipe {
 // Never throws.
 SeriesPipe SizeInSeries(const LossMethod& method, const PipeSeries& series, const SeriesLine& line);
 
+// Whether the line's flow, length, pressure and share are stored as finite singles, the share above 0: what
+// the relation can compute with, and what SizeInSeries asks of every method (OutOfRange otherwise).
+bool IsInSingleRange(const SeriesLine& line);
+
 // What a line that exists does in its bore.
 struct ExistingLineCheck {
     bool Solved = false;     // the flow has figures in the bore
