@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLoggingCategory>
 #include <QLocale>
 #include <QStringList>
 #include <QTimer>
@@ -86,10 +85,16 @@ int Answer(const QString& text) {
 }
 
 // What could not be done, as one line on the error output, its lines joined as a path and its reason are
-// ("tesmiran: Proje dosyası açılamadı: /home/ayse/a.tesmiran: No such file or directory"); status 1.
+// ("tesmiran: Proje dosyası açılamadı: /home/ayse/a.tesmiran: No such file or directory"); status 1. Every
+// message comes to the one shape, whichever way its lines are laid out for a message box: the report's
+// "Rapor kaydedilemedi:\n/home/ayse/rapor.pdf\n\nNo such file or directory" as the table's
+// "Tablo kaydedilemedi: /home/ayse/tablo.csv\nNo such file or directory" is.
 int Fail(const QString& message) {
-    QString line = QStringLiteral("tesmiran: ") + message;
-    line.replace(QLatin1Char('\n'), QStringLiteral(": "));
+    QString line = QStringLiteral("tesmiran:");
+    for (const QString& part : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.endsWith(QLatin1Char(':'))) line += QLatin1Char(':');
+        line += QLatin1Char(' ') + part;
+    }
     WriteToTheUser(stderr, tesmiran::OnOneLine(line) + QLatin1Char('\n'));
     return 1;
 }
@@ -101,11 +106,24 @@ bool IsTheProjectFile(const QString& output, const QString& project) {
     return written.exists() && written.canonicalFilePath() == QFileInfo(project).canonicalFilePath();
 }
 
+// What Qt notes of itself while a table or a report is written without a window (a DPI setting Wine does not
+// know, "XDG_RUNTIME_DIR not set, defaulting to…" where the session has no runtime folder) is nothing a user
+// of the command line can act on, and a script reads the error output as the failure: there the one line of
+// a failure stays the only one. Qt's critical messages, and a fatal one, still go where they went.
+QtMessageHandler qtMessages = nullptr;
+
+void KeepQtNotesOffTheErrorOutput() {
+    qtMessages = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) qtMessages(type, context, text);
+    });
+}
+
 // tesmiran --csv FILE [OUT]: the project's results table in the conventions of the user's locale, to OUT
 // (with a byte order mark, wholly or not at all) or to the standard output (without one). No window system:
 // an application object for the user's language in the system's reasons, no more. The project is read
 // before anything is written, so that OUT stays as it was when it cannot be.
 int WriteResultsTable(const tesmiran::CommandLine& commandLine, int& argc, char* argv[]) {
+    KeepQtNotesOffTheErrorOutput();
     const QCoreApplication application(argc, argv);
     const tesmiran::ProjectReading reading = tesmiran::ReadProjectFile(commandLine.ProjectPath);
     if (!reading.Read) return Fail(reading.Failure);
@@ -147,9 +165,7 @@ int WriteProjectReport(const tesmiran::CommandLine& commandLine, int& argc, char
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    // What the platform notes of itself as it starts (a DPI setting Wine does not know) is nothing a user of
-    // the command line can act on: the one line of a failure stays the only one.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
+    KeepQtNotesOffTheErrorOutput();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tesmiran"));
     const tesmiran::OutputOutcome outcome = tesmiran::WriteProjectReportPdf(*reading.Read, commandLine.OutputPath);

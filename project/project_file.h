@@ -30,8 +30,16 @@
 
 namespace tesmiran {
 
-// A file larger than this is no project: 1,000 segments take about 0.5 MiB.
-inline constexpr qsizetype kMostProjectFileBytes = 16 * 1024 * 1024;
+// The most segments, networks and characters of notes a project may have: a plant has some hundred
+// segments in a few networks; 100,000 segments are written as about 60 MB.
+inline constexpr qsizetype kMostSegments = 100'000;
+inline constexpr qsizetype kMostNetworks = 1'000;
+inline constexpr qsizetype kMostNotesLength = 100'000;
+// A file larger than this is no project. It is above what the writer makes of the largest project that
+// reads (kMostSegments at the deepest level, with the longest names and numbers, kMostNetworks, the most
+// notes: about 940 MiB, as ProjectFileTest measures), so that every project that opens saves and opens
+// again. Read whole, as Qt's reader takes it, in about a second and the file's size of memory.
+inline constexpr qsizetype kMostProjectFileBytes = qsizetype{1024} * 1024 * 1024;
 // How many segments may hang below one another, the one at the compressor room counted: a plant has three
 // to five (a header, distribution lines, drops). A file that nests them deeper is refused, and so a project
 // that does is not written.
@@ -41,14 +49,19 @@ inline constexpr int kMostSegmentLevels = 64;
 struct ProjectReading {
     std::optional<Project> Read;
     QString Failure;  // empty when Read holds the project
+    // Where Read holds names that the file holds otherwise (taken as typed names are): what to tell the user,
+    // since the project will be saved with them (NamesTakenAsTyped). Empty where every name is as in the file.
+    QString Notice;
 };
 
 // Reads the project file at `path`. Refused, with Read empty and a Failure of two lines, the first naming
-// the file, the second the place in it (where there is one) and what is wrong, in plain Turkish:
+// the file, the second the place in it (where there is one: in words, then its path in the file) and what is
+// wrong, in plain Turkish:
 //   "Proje dosyası açılamadı: /home/ayse/Fabrika.tesmiran\n"
-//   "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz."
+//   "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): negatif bir uzunluk olamaz."
 // - a file that cannot be read: missing, a folder, not a plain file, no right to read it (the system's reason);
 // - one larger than kMostProjectFileBytes, or empty;
+// - a text in UTF-16 or UTF-32 (by its byte order mark, or the zero bytes of its first characters), said so;
 // - one that is not JSON, with the line and the column (counted from 1, in characters) where the reading
 //   stopped: "satır 3, sütun 14: bir nesne kapanmamış: } eksik.";
 // - JSON that is not a project: not an object, no "format" or another one than "tesmiran-project", a
@@ -57,7 +70,11 @@ struct ProjectReading {
 //   in the same object (Qt's reader keeps the last);
 // - a value of the wrong type, a kind that is none of the three, a negative length or consumption, an inlet
 //   pressure, permitted loss or velocity limit that is not above 0, a fitting's count that is not a whole
-//   number from 0 to kMostOfAFitting (999), segments nested deeper than kMostSegmentLevels.
+//   number from 0 to kMostOfAFitting (999), segments nested deeper than kMostSegmentLevels;
+// - more than kMostSegments segments, kMostNetworks networks or kMostNotesLength characters of notes.
+// The names (of the project, its line and preparer, its networks and lines) are taken as the window takes a
+// typed name: on one line, without control characters or blanks at the ends, at most 200 characters
+// (OneLineOfPlainText), and without a U+FEFF before them; where that changes one, Notice says so.
 // Reading changes nothing: it only returns. Never throws but std::bad_alloc.
 ProjectReading ReadProjectFile(const QString& path);
 
@@ -76,10 +93,12 @@ QByteArray ProjectJson(const Project& project);
 // Writes `project` to `path` as ProjectJson gives it, through QSaveFile, all or nothing: a failure leaves a
 // file already there as it was. A project that would not read back as itself is not written: one with a
 // value that reading refuses (a negative length, a count above 999, segments nested deeper than
-// kMostSegmentLevels…). Done, or Failed with the message to show, in the shape of a refused reading:
+// kMostSegmentLevels…), or a text that would read back as another (a name that breaks the rules of a typed
+// one, a text that is no UTF-8), which the message names. Done, or Failed with the message to show, in the
+// shape of a refused reading:
 //   "Proje kaydedilemedi: /home/ayse/Fabrika.tesmiran\nNo space left on device"
 //   "Proje kaydedilemedi: /home/ayse/Fabrika.tesmiran\n"
-//   "networks[0].segments[0].consumption: negatif bir tüketim olamaz."
+//   "1. şebeke, 1. hattın tüketimi (networks[0].segments[0].consumption): negatif bir tüketim olamaz."
 OutputOutcome WriteProjectFile(const Project& project, const QString& path);
 
 }  // namespace tesmiran

@@ -19,6 +19,8 @@
 #include "project/project_file.h"
 #include "project/project_keys.h"
 #include "project/project_parsing.h"
+#include "texts/one_line_text.h"
+#include "texts/project_file_texts.h"
 
 namespace tesmiran {
 namespace {
@@ -137,6 +139,30 @@ std::string Text(const QJsonObject& object, QLatin1StringView key, const QString
     return value.toString().toStdString();
 }
 
+// A name as the window takes a typed one (OneLineOfPlainText): one line without control characters, no
+// blanks at its ends, at most kMostReportTextLength long, so that what a file holds reaches a terminal, a
+// table or a page as safely as what is typed. Without a U+FEFF either, which it drops as every reading of
+// the name through QString::fromUtf8 drops one before it: the name is the one the window shows.
+QString AsTypedName(const QString& name) { return OneLineOfPlainText(name, kMostReportTextLength); }
+
+// What the walk through a file keeps count of: the names it changed (by their places), the segments read.
+struct Walk {
+    QStringList Changed;
+    qsizetype Segments = 0;
+};
+
+// A name of the file as AsTypedName takes it; the place of one that it changed is added to `changed`.
+std::string Name(const QJsonObject& object, QLatin1StringView key, const QString& place, QStringList& changed) {
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined()) return {};
+    const QString where = KeyPlace(place, key);
+    ExpectType(value, QJsonValue::String, where);
+    const QString read = value.toString();
+    const QString name = AsTypedName(read);
+    if (name != read) changed << where;
+    return name.toStdString();
+}
+
 // The object or array at `key`, an empty one where it is left out.
 QJsonObject ObjectAt(const QJsonObject& object, QLatin1StringView key, const QString& place) {
     const QJsonValue value = object.value(key);
@@ -196,7 +222,7 @@ SegmentKind Kind(const QJsonObject& segment, const QString& place) {
 }
 
 // `level` counts from 1 at the compressor room.
-Segment ReadSegment(const QJsonObject& object, const QString& place, int level) {
+Segment ReadSegment(const QJsonObject& object, const QString& place, int level, Walk& walk) {
     if (level > kMostSegmentLevels) {
         Refuse(place, QStringLiteral("hatlar en çok %1 kat iç içe olabilir.").arg(kMostSegmentLevels));
     }
@@ -204,7 +230,8 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level) 
                   {"name"_L1, "kind"_L1, "ring"_L1, kStraightLength.Key, kConsumption.Key, "fittings"_L1, "segments"_L1},
                   place);
     Segment segment;
-    segment.Name = Text(object, "name"_L1, place);
+    if (++walk.Segments > kMostSegments) Refuse(place, TooManySegments(kMostSegments));
+    segment.Name = Name(object, "name"_L1, place, walk.Changed);
     segment.Kind = Kind(object, place);
     const QJsonValue ring = object.value("ring"_L1);
     if (!ring.isUndefined()) {
@@ -217,19 +244,19 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level) 
     const QString children = KeyPlace(place, "segments"_L1);
     ForEachObject(ArrayAt(object, "segments"_L1, place), children,
                   [&](const QJsonObject& child, const QString& where) {
-                      segment.Children.push_back(ReadSegment(child, where, level + 1));
+                      segment.Children.push_back(ReadSegment(child, where, level + 1, walk));
                   });
     return segment;
 }
 
-Network ReadNetwork(const QJsonObject& object, const QString& place) {
+Network ReadNetwork(const QJsonObject& object, const QString& place, Walk& walk) {
     OnlyKnownKeys(object, {"name"_L1, kInletPressure.Key, "segments"_L1}, place);
     Network network;
-    network.Name = Text(object, "name"_L1, place);
+    network.Name = Name(object, "name"_L1, place, walk.Changed);
     network.InletPressure = Number(object, kInletPressure, place);
     ForEachObject(ArrayAt(object, "segments"_L1, place), KeyPlace(place, "segments"_L1),
                   [&](const QJsonObject& segment, const QString& where) {
-                      network.Segments.push_back(ReadSegment(segment, where, 1));
+                      network.Segments.push_back(ReadSegment(segment, where, 1, walk));
                   });
     return network;
 }
@@ -258,7 +285,7 @@ void CheckFormatAndVersion(const QJsonObject& root) {
     }
 }
 
-Project ReadProject(const QJsonObject& root) {
+Project ReadProject(const QJsonObject& root, Walk& walk) {
     CheckFormatAndVersion(root);
     OnlyKnownKeys(
         root, {"format"_L1, "version"_L1, "project"_L1, kPermittedLoss.Key, "velocityLimits"_L1, "networks"_L1}, {});
@@ -266,10 +293,13 @@ Project ReadProject(const QJsonObject& root) {
     const QString texts = QStringLiteral("project");
     const QJsonObject about = ObjectAt(root, "project"_L1, {});
     OnlyKnownKeys(about, {"name"_L1, "line"_L1, "preparedBy"_L1, "notes"_L1}, texts);
-    project.Texts.Name = Text(about, "name"_L1, texts);
-    project.Texts.Line = Text(about, "line"_L1, texts);
-    project.Texts.PreparedBy = Text(about, "preparedBy"_L1, texts);
+    project.Texts.Name = Name(about, "name"_L1, texts, walk.Changed);
+    project.Texts.Line = Name(about, "line"_L1, texts, walk.Changed);
+    project.Texts.PreparedBy = Name(about, "preparedBy"_L1, texts, walk.Changed);
     project.Texts.Notes = Text(about, "notes"_L1, texts);
+    if (QString::fromStdString(project.Texts.Notes).size() > kMostNotesLength) {
+        Refuse(KeyPlace(texts, "notes"_L1), NotesTooLong(kMostNotesLength));
+    }
 
     const Settings defaults;
     project.Sizing.PermittedLoss = Number(root, kPermittedLoss, {}, defaults.PermittedLoss);
@@ -284,9 +314,11 @@ Project ReadProject(const QJsonObject& root) {
 
     const QString networks = QStringLiteral("networks");
     if (!root.contains(networks)) RefuseMissing(networks, u"şebekelerin listesi yazılmalı (boş bir liste [] olabilir)");
-    ForEachObject(ArrayAt(root, "networks"_L1, {}), networks,
+    const QJsonArray list = ArrayAt(root, "networks"_L1, {});
+    if (list.size() > kMostNetworks) Refuse(ItemPlace(networks, kMostNetworks), TooManyNetworks(kMostNetworks));
+    ForEachObject(list, networks,
                   [&](const QJsonObject& network, const QString& where) {
-                      project.Networks.push_back(ReadNetwork(network, where));
+                      project.Networks.push_back(ReadNetwork(network, where, walk));
                   });
     return project;
 }
@@ -373,18 +405,38 @@ void RefuseKeysWrittenTwice(const QByteArray& bytes) {
     }
 }
 
+// The encoding of a text that is not UTF-8 but UTF-16 or UTF-32, by its byte order mark or, without one, by
+// the zero bytes around its first character (a JSON text begins with a character of ASCII); empty for any
+// other bytes. No UTF-8 text begins so: neither a zero byte nor 0xFE or 0xFF is in one.
+QString WideEncoding(const QByteArray& bytes) {
+    const auto starts = [&bytes](std::initializer_list<int> pattern) {  // -1: any byte but zero
+        if (bytes.size() < static_cast<qsizetype>(pattern.size())) return false;
+        qsizetype i = 0;
+        for (const int byte : pattern) {
+            const auto got = static_cast<unsigned char>(bytes[i++]);
+            if (byte < 0 ? got == 0 : got != byte) return false;
+        }
+        return true;
+    };
+    if (starts({0xFF, 0xFE, 0, 0}) || starts({-1, 0, 0, 0})) return QStringLiteral("UTF-32 LE");
+    if (starts({0, 0, 0xFE, 0xFF}) || starts({0, 0, 0, -1})) return QStringLiteral("UTF-32 BE");
+    if (starts({0xFF, 0xFE}) || starts({-1, 0})) return QStringLiteral("UTF-16 LE");
+    if (starts({0xFE, 0xFF}) || starts({0, -1})) return QStringLiteral("UTF-16 BE");
+    return {};
+}
+
 bool IsBlank(const QByteArray& bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 }  // namespace
 
-std::variant<Project, QString> ParseProject(const QByteArray& bytes) {
+std::variant<Project, QString> ParseProject(const QByteArray& bytes, QStringList* changedNames) {
     try {
         if (bytes.size() > kMostProjectFileBytes) {
-            Refuse({}, QStringLiteral("dosya %1 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.")
-                           .arg(kMostProjectFileBytes / (1024 * 1024)));
+            Refuse({}, TooLargeForAProject(kMostProjectFileBytes));
         }
+        if (const QString encoding = WideEncoding(bytes); !encoding.isEmpty()) Refuse({}, EncodingIsNotUtf8(encoding));
         if (IsBlank(bytes)) Refuse({}, QStringLiteral("dosya boş."));
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -396,9 +448,12 @@ std::variant<Project, QString> ParseProject(const QByteArray& bytes) {
             Refuse({}, QStringLiteral("bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil."));
         }
         RefuseKeysWrittenTwice(bytes);
-        return ReadProject(document.object());
+        Walk walk;
+        Project project = ReadProject(document.object(), walk);
+        if (changedNames != nullptr) *changedNames = std::move(walk.Changed);
+        return project;
     } catch (const Refusal& refusal) {
-        return refusal.Where.isEmpty() ? refusal.What : refusal.Where + QStringLiteral(": ") + refusal.What;
+        return refusal.Where.isEmpty() ? refusal.What : PlaceForPeople(refusal.Where) + QStringLiteral(": ") + refusal.What;
     }
 }
 

@@ -2,6 +2,7 @@
 // QJsonObject would sort its keys; the reading (project_reading.cpp) is Qt's.
 
 #include <QString>
+#include <QStringDecoder>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -48,10 +49,15 @@ QByteArray NumberText(double value) {
     return QByteArray::fromStdString(text);
 }
 
-// A JSON string: UTF-8 as it is, with the quote, the backslash and the control characters escaped.
+// A JSON string: UTF-8 as it is, with the quote, the backslash and the control characters escaped, and
+// U+FEFF too, which Qt's reader drops at the start of a string where it stands as it is. Bytes that are no
+// UTF-8 become U+FFFD, which reading then tells from what was held.
 QByteArray StringText(const std::string& utf8) {
+    // Not QString::fromStdString, which takes a U+FEFF at the start for a byte order mark and drops it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     QByteArray text = "\"";
-    for (const char c : QString::fromStdString(utf8).toUtf8()) {
+    for (const char c : decoded.toUtf8()) {
         switch (c) {
             case '"': text += "\\\""; break;
             case '\\': text += "\\\\"; break;
@@ -68,6 +74,7 @@ QByteArray StringText(const std::string& utf8) {
                 }
         }
     }
+    text.replace("\xEF\xBB\xBF", "\\ufeff");
     return text + '"';
 }
 

@@ -11,7 +11,7 @@
 #include "project/held_lock.h"
 #include "project/project_file.h"
 #include "project/whole_file.h"
-#include "texts/project_file_texts.h"
+#include "texts/open_project_texts.h"
 
 namespace tesmiran {
 namespace {

@@ -83,8 +83,8 @@ QByteArray ResultsCsv(const Project& project, const QLocale& locale, bool withBy
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         const Network& network = project.Networks[n];
         for (const SegmentResult& result : sizings[n].Segments) {
-            const QString number =
-                QString::number(n + 1) + QLatin1Char('.') + QString::fromStdString(OutlineNumber(result.Path));
+            const QString number = QString::number(n + 1) + QLatin1Char('.') +
+                                   QString::fromStdString(OutlineNumber(result.Path)) + QLatin1Char(')');
             text += Row(RowCells(number, network, *SegmentAt(network, result.Path), result, project.Sizing, locale),
                         separator);
         }

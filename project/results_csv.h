@@ -4,7 +4,11 @@
 // project's settings, one row each, as CSV for a spreadsheet.
 //
 // A header row, then one row per segment in tree order, the networks one after the other. The columns:
-//   No                   the network's number, then the segment's outline number: 1.1, 1.1.1, 1.1.2, 1.2, 2.1…
+//   No                   the network's number, then the segment's outline number, closed by a parenthesis:
+//                        1.1), 1.1.1), 1.1.2), 1.2), 2.1)… A spreadsheet reads "1.1" as a date in Turkish
+//                        (1 January) and as a number in English (where 1.10 and 1.1 are one); with the
+//                        parenthesis it is text in both, whatever the import's detection of special numbers
+//                        (a trailing point is no remedy: "1.1." is a date to a German or Turkish spreadsheet)
 //   Şebeke, Hat          the network's and the segment's names
 //   Tür, Halka           "Ana Hat" / "Dağıtım Hattı" / "Bağlantı Hattı"; "evet" for a ring main
 //   Tüketim (m³/dk)      the segment's consumption as the project holds it: the shortest text that reads back

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "texts/project_file_texts.h"
+#include "texts/open_project_texts.h"
 #include "window/message_box.h"
 
 namespace tesmiran {

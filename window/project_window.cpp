@@ -38,12 +38,17 @@
 #include "texts/error_message.h"
 #include "texts/error_texts.h"
 #include "texts/network_figures.h"
+#include "texts/open_project_texts.h"
 #include "texts/project_file_texts.h"
 #include "texts/project_window_texts.h"
+#include "window/column_choice.h"
+#include "window/column_widths.h"
 #include "window/event_delivery.h"
 #include "window/project_edit_command.h"
 #include "window/project_texts_dialog.h"
+#include "window/frozen_name_column.h"
 #include "window/project_tree.h"
+#include "window/screen_fit.h"
 #include "window/segment_fittings_dialog.h"
 #include "window/settings_dialog.h"
 
@@ -51,7 +56,6 @@ namespace tesmiran {
 namespace {
 
 constexpr int kRecoveryIntervalMs = 60 * 1000;  // a minute of work at most is lost to a crash
-constexpr int kFittingsCharacters = 28;          // of the fittings' cell: two or three kinds at a glance
 
 // bar: the pressure of a network added beside none. A project file holds no network without a pressure
 // above 0, and 7 bar is a plant's usual; the tree shows it at once, to be typed over.
@@ -121,11 +125,15 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
     tree_->setModel(&model_);
     tree_->setAccessibleName(QStringLiteral("Tesisat"));
     // A segment dragged with everything below it: moved within the tree, copied with Ctrl or from another window.
-    tree_->setDragEnabled(true);
-    tree_->setAcceptDrops(true);
-    tree_->setDropIndicatorShown(true);
-    tree_->setDragDropMode(QAbstractItemView::DragDrop);
-    tree_->setDefaultDropAction(Qt::MoveAction);
+    // The names' view lies over the tree's first column, so a line is taken by its name there.
+    const std::array<QAbstractItemView*, 2> views{tree_, tree_->Names()};
+    for (QAbstractItemView* view : views) {
+        view->setDragEnabled(true);
+        view->setAcceptDrops(true);
+        view->setDropIndicatorShown(true);
+        view->setDragDropMode(QAbstractItemView::DragDrop);
+        view->setDefaultDropAction(Qt::MoveAction);
+    }
     summary_ = new QLabel(centre);
     summary_->setObjectName(QStringLiteral("Summary"));
     summary_->setTextFormat(Qt::PlainText);
@@ -196,7 +204,7 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
 
     TakeProject(Project{}, {});
     // Room for the values and the first figures beside the tree; the rest a scroll away.
-    resize(QSize(1400, 600).boundedTo(screen()->availableSize()));
+    OpenWithinScreen(*this, QSize(1400, 600));
 }
 
 ProjectWindow::~ProjectWindow() {
@@ -249,7 +257,8 @@ void ProjectWindow::SetUpMenus() {
     AddAction(edit, QStringLiteral("Şebeke &Ekle"), "AddNetworkAction", {}, &ProjectWindow::AddNetwork);
     addSegment_ = AddAction(edit, QStringLiteral("&Hat Ekle"), "AddSegmentAction", QKeySequence(Qt::Key_Insert),
                             &ProjectWindow::AddSegment);
-    addChild_ = AddAction(edit, QStringLiteral("A&lt Hat Ekle"), "AddChildAction", {}, &ProjectWindow::AddChildSegment);
+    addChild_ = AddAction(edit, QStringLiteral("A&lt Hat Ekle"), "AddChildAction", QKeySequence(Qt::ALT | Qt::Key_Insert),
+                          &ProjectWindow::AddChildSegment);
     edit.addSeparator();
     moveUp_ = AddAction(edit, QStringLiteral("Y&ukarı Taşı"), "MoveUpAction", QKeySequence(Qt::CTRL | Qt::Key_Up),
                         &ProjectWindow::MoveUp);
@@ -272,6 +281,8 @@ void ProjectWindow::SetUpMenus() {
     QMenu& project = *menuBar()->addMenu(QStringLiteral("&Proje"));
     AddAction(project, QStringLiteral("Proje &Bilgileri…"), "TextsAction", {}, &ProjectWindow::EditTexts);
     AddAction(project, QStringLiteral("&Hesap Ayarları…"), "SettingsAction", {}, &ProjectWindow::EditSettings);
+
+    menuBar()->addMenu((new ColumnChoice(*tree_, *settings_, this))->Menu());
 }
 
 QAction* ProjectWindow::AddAction(QMenu& menu, const QString& text, const char* name, const QKeySequence& shortcut,
@@ -310,11 +321,7 @@ void ProjectWindow::TakeProject(Project project, const QString& path) {
     copiedAt_.reset();
     ShowTitle();
     tree_->expandAll();
-    tree_->header()->resizeSections(QHeaderView::ResizeToContents);
-    // The fittings of a line in a few words can run long: the cell shows their start, its tooltip all.
-    const int fittingsWidth = tree_->fontMetrics().averageCharWidth() * kFittingsCharacters;
-    const int fittings = static_cast<int>(ProjectColumn::Fittings);
-    if (tree_->header()->sectionSize(fittings) > fittingsWidth) tree_->header()->resizeSection(fittings, fittingsWidth);
+    tree_->Widths()->Fit();
     const QModelIndex first = model_.index(0, 0);
     if (first.isValid()) tree_->setCurrentIndex(first);
     FollowState();
@@ -347,6 +354,11 @@ bool ProjectWindow::OpenProject(const QString& path) {
     stamp_ = stamp;
     readOnly_ = readOnly;
     ShowTitle();
+    if (!reading.Notice.isEmpty()) {
+        // Names the file holds otherwise: modified, so that closing asks, and a save writes them as shown.
+        history_.resetClean();
+        Present(reading.Notice, true);
+    }
     RememberProject(*settings_, path_);
     ShowRecentProjects();
     return true;

@@ -29,9 +29,10 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins)
 # desktop entry, the type of a project file and the AppStream data; dpkg-dev and file (which CPack runs to
 # find the libraries the program needs) for the Debian package; a session bus, an X display, the
 # accessibility bus and its Python bindings, to hear the window as a screen reader does; poppler's tools, to
-# read the report's PDF back; the locales' sources, from which the program's test compiles a Turkish locale.
+# read the report's PDF back; the locales' sources, from which the program's test compiles a Turkish locale;
+# LibreOffice Calc without a window, to import the results table as a spreadsheet does.
 TEST_PACKAGES=(libgtest-dev fonts-dejavu-core qt6-translations-l10n desktop-file-utils shared-mime-info appstream
-               dpkg-dev file dbus xvfb at-spi2-core python3-pyatspi poppler-utils locales)
+               dpkg-dev file dbus xvfb xdotool at-spi2-core python3-pyatspi poppler-utils locales libreoffice-calc-nogui)
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

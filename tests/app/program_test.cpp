@@ -44,8 +44,11 @@ private slots:
     void theResultsTableNeedsNoDisplay();
     void aProjectThatCannotBeReadLeavesTheTableAsItWas_data();
     void aProjectThatCannotBeReadLeavesTheTableAsItWas();
-    void aTableThatCannotBeWrittenSaysWhy_data();
-    void aTableThatCannotBeWrittenSaysWhy();
+    void aFileThatCannotBeWrittenSaysWhy_data();
+    void aFileThatCannotBeWrittenSaysWhy();
+    void theStandardOutputByItsNameIsWrittenInPlace_data();
+    void theStandardOutputByItsNameIsWrittenInPlace();
+    void aCraftedNameSendsNoControlCharacterToATerminal();
     void theReportNeedsNoDisplay();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas_data();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas();
@@ -76,11 +79,13 @@ struct Run {
     QByteArray fileSizeLimit;  // RLIMIT_FSIZE in bytes for the program (as ulimit -f sets it), none when empty
 };
 
-// Runs the program with no window system at all: no X display, no Wayland, and no Qt platform chosen
-// unless the run names one.
+// Runs the program with no window system at all: no X display, no Wayland, no session's runtime folder (a
+// server's shell has none), and no Qt platform chosen unless the run names one.
 Finished RunWithoutDisplay(const Run& run) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
     if (!run.platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), run.platform);
     if (!run.locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), run.locale);
     if (run.locale.startsWith(QLatin1String("tr_TR"))) environment.insert(QStringLiteral("LOCPATH"), TurkishLocales());
@@ -320,44 +325,94 @@ void ProgramTest::aProjectThatCannotBeReadLeavesTheTableAsItWas() {
     }
 }
 
-void ProgramTest::aTableThatCannotBeWrittenSaysWhy_data() {
-    QTest::addColumn<QString>("place");   // where the table goes
+void ProgramTest::aFileThatCannotBeWrittenSaysWhy_data() {
+    QTest::addColumn<QString>("option");   // --csv or --pdf
+    QTest::addColumn<QString>("place");    // where the table or the report goes
     QTest::addColumn<QString>("heading");  // what the line says before why
     QTest::addColumn<int>("why");          // the error number whose words end the line
-    QTest::newRow("into a missing folder") << "missing" << "Tablo kaydedilemedi" << ENOENT;
+    QTest::newRow("a table into a missing folder") << "--csv" << "missing" << "Tablo kaydedilemedi" << ENOENT;
+    QTest::newRow("a report into a missing folder") << "--pdf" << "missing" << "Rapor kaydedilemedi" << ENOENT;
 #ifdef Q_OS_UNIX
     // Writes beyond 512 bytes fail as on a full disk, as under ulimit -f, for root too: with the reason, not
     // ended by the signal the system sends for it.
-    QTest::newRow("to a file, over the file size limit") << "limited" << "Tablo kaydedilemedi" << EFBIG;
-    QTest::newRow("to the standard output, over the file size limit") << "limited standard output"
-                                                                     << "Tablo standart çıktıya yazılamadı" << EFBIG;
-    QTest::newRow("to the standard output, on a full device") << "/dev/full" << "Tablo standart çıktıya yazılamadı"
-                                                              << ENOSPC;
+    QTest::newRow("a table to a file, over the file size limit") << "--csv" << "limited" << "Tablo kaydedilemedi" << EFBIG;
+    QTest::newRow("a report to a file, over the file size limit")
+        << "--pdf" << "limited" << "Rapor kaydedilemedi" << EFBIG;
+    QTest::newRow("a table to the standard output, over the file size limit")
+        << "--csv" << "limited standard output" << "Tablo standart çıktıya yazılamadı" << EFBIG;
+    QTest::newRow("a table to the standard output, on a full device")
+        << "--csv" << "/dev/full" << "Tablo standart çıktıya yazılamadı" << ENOSPC;
 #endif
 }
 
-void ProgramTest::aTableThatCannotBeWrittenSaysWhy() {
+// One line of one shape, whatever is written: "tesmiran: HEADING: PATH: REASON".
+void ProgramTest::aFileThatCannotBeWrittenSaysWhy() {
+    QFETCH(QString, option);
     QFETCH(QString, place);
     QFETCH(QString, heading);
     QFETCH(int, why);
     QTemporaryDir folder;
-    const QString table = folder.filePath(place == QStringLiteral("missing") ? QStringLiteral("gone/Fabrika.csv")
-                                                                            : QStringLiteral("Fabrika.csv"));
+    const QString name = option == QStringLiteral("--csv") ? QStringLiteral("Fabrika.csv") : QStringLiteral("rapor.pdf");
+    const QString file = folder.filePath(place == QStringLiteral("missing") ? QStringLiteral("gone/") + name : name);
     const QByteArray old = "the table of last week";
-    QVERIFY(place == QStringLiteral("missing") || WriteBytes(table, old));
-    Run run{{QStringLiteral("--csv"), kWorkedExample}, {}, {}, QStringLiteral("C.UTF-8"), {}};
+    QVERIFY(place == QStringLiteral("missing") || WriteBytes(file, old));
+    Run run{{option, kWorkedExample}, {}, {}, QStringLiteral("C.UTF-8"), {}};
     if (place.startsWith(QStringLiteral("limited"))) run.fileSizeLimit = "512";
     if (place == QStringLiteral("/dev/full")) run.output = place;
-    if (place == QStringLiteral("limited standard output")) run.output = table;
-    if (place == QStringLiteral("missing") || place == QStringLiteral("limited")) run.arguments << table;
+    if (place == QStringLiteral("limited standard output")) run.output = file;
+    if (place == QStringLiteral("missing") || place == QStringLiteral("limited")) run.arguments << file;
     const Finished finished = RunWithoutDisplay(run);
     QCOMPARE(finished.status, 1);  // not ended by SIGXFSZ
     QVERIFY2(IsOneLine(finished.err), qPrintable(finished.err));
-    const QString where = run.output.isEmpty() ? QStringLiteral(": ") + QDir::toNativeSeparators(table) : QString();
+    const QString where = run.output.isEmpty() ? QStringLiteral(": ") + QDir::toNativeSeparators(file) : QString();
     QVERIFY2(SaysWhy(finished.err, QStringLiteral("tesmiran: %1%2: ").arg(heading, where), why, QStringLiteral("\n")),
              qPrintable(finished.err));
-    if (place == QStringLiteral("limited")) QCOMPARE(FileBytes(table), old);  // wholly or not at all
-    if (place == QStringLiteral("missing")) QVERIFY(!QFile::exists(table));
+    if (place == QStringLiteral("limited")) QCOMPARE(FileBytes(file), old);  // wholly or not at all
+    if (place == QStringLiteral("missing")) QVERIFY(!QFile::exists(file));
+}
+
+void ProgramTest::theStandardOutputByItsNameIsWrittenInPlace_data() {
+    QTest::addColumn<bool>("toAFile");  // the standard output redirected to a file, else a pipe
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a file") << true;
+}
+
+// A table to the standard output by its name, as a script writes `tesmiran --csv P /dev/stdout > t.csv`: it
+// reaches whatever the standard output is, never a plain file put in its place. Named /proc/self/fd/1 here
+// (/dev/stdout leads there), where no file can be made.
+void ProgramTest::theStandardOutputByItsNameIsWrittenInPlace() {
+#ifdef Q_OS_LINUX
+    QFETCH(bool, toAFile);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("tablo.csv"));
+    Run run{{QStringLiteral("--csv"), kWorkedExample, QStringLiteral("/proc/self/fd/1")}, {}, {}, QStringLiteral("C.UTF-8"), {}};
+    if (toAFile) run.output = file;
+    const Finished finished = RunWithoutDisplay(run);
+    QCOMPARE(finished.err, QString());
+    QCOMPARE(finished.status, 0);
+    QCOMPARE(toAFile ? FileBytes(file) : finished.outBytes, QByteArray("\xEF\xBB\xBF") + Table(kWorkedExampleC));
+#else
+    QSKIP("the standard output by a name of its own: /proc/self/fd");
+#endif
+}
+
+// A file's names reach the standard output as typed names do: without a terminal's escape or bell, which a
+// crafted file could otherwise send to whoever reads the table in a terminal.
+void ProgramTest::aCraftedNameSendsNoControlCharacterToATerminal() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    QByteArray project = FileBytes(kWorkedExample);
+    project.replace("\"Tesisat\"", R"("Tesisat\u001b]2;x\u0007\u001b[2J")");
+    project.replace("\"Ana hat\"", R"("Ana\u009b31m hat\r")");
+    QVERIFY(WriteBytes(path, project));
+    const Finished finished =
+        RunWithoutDisplay({{QStringLiteral("--csv"), path}, {}, {}, QStringLiteral("C.UTF-8"), {}});
+    QCOMPARE(finished.err, QString());
+    QCOMPARE(finished.status, 0);
+    QVERIFY(finished.out.contains(QStringLiteral("1.1),Tesisat ]2;x  [2J,Ana 31m hat,")));
+    for (const QChar c : finished.out) {
+        QVERIFY2(c == QLatin1Char('\n') || c.category() != QChar::Other_Control, qPrintable(QString::number(c.unicode(), 16)));
+    }
 }
 
 void ProgramTest::theReportNeedsNoDisplay() {

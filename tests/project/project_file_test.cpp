@@ -1,24 +1,30 @@
 // A project's file: the worked example read from its checked-in file and written back to the same bytes,
 // every value of a hand-written file kept, numbers written as the shortest text that reads back, every kind of
-// bad file refused with the place and what is wrong and nothing changed, and writes that fail or would not
-// read back leaving the file that was there as it was.
+// bad file refused with the place and what is wrong and nothing changed, names taken as typed ones and said
+// so, the largest project that reads written within the limit, and writes that fail or would not read back
+// leaving the file that was there as it was; a named pipe written in place.
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "project/project_file.h"
 #include "project/results_csv.h"
+#include "texts/one_line_text.h"
 #include "tests/project/worked_example.h"
 #include "tests/written_files.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -43,6 +49,16 @@ private slots:
     void aProjectThatWouldNotReadBackIsNotWritten();
     void aFailedWriteKeepsTheFileThatWasThere_data();
     void aFailedWriteKeepsTheFileThatWasThere();
+    void aNamedPipeIsWrittenInPlace_data();
+    void aNamedPipeIsWrittenInPlace();
+    void aFileInAnotherEncodingIsToldItsEncoding_data();
+    void aFileInAnotherEncodingIsToldItsEncoding();
+    void namesAreTakenAsTypedOnesAre_data();
+    void namesAreTakenAsTypedOnesAre();
+    void aTextThatWouldNotReadBackIsNamed();
+    void controlCharactersAreWrittenEscaped();
+    void theLargestProjectThatReadsIsWrittenWithinTheLimit();
+    void bytesBeyondTheLimitAreRefusedUnread();
 };
 
 namespace {
@@ -65,9 +81,10 @@ QByteArray NestedSegments(int levels) {
     return WithSegment(segment);
 }
 
-// The place of the deepest of NestedSegments(levels).
+// The place of the deepest of NestedSegments(levels), in words and in the file: the line numbered 2.1.1…1.
 QString NestedPlace(int levels) {
-    return QStringLiteral("networks[0].segments[1]") + QStringLiteral(".segments[0]").repeated(levels - 1);
+    return QStringLiteral("1. şebeke, 2%1. hat (networks[0].segments[1]%2)")
+        .arg(QStringLiteral(".1").repeated(levels - 1), QStringLiteral(".segments[0]").repeated(levels - 1));
 }
 
 // A project that reads and writes: one network of the segments given.
@@ -105,7 +122,8 @@ void ProjectFileTest::openThenSaveGivesTheSameBytes() {
 
 void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
     // Every key, in another order than the program writes them, on few lines with CR LF, after a byte order
-    // mark, with escapes, and numbers as a person or another program writes them.
+    // mark, with escapes, and numbers as a person or another program writes them. A tab in a name is a blank,
+    // as where one is typed (namesAreTakenAsTypedOnesAre).
     const QByteArray file =
         "\xEF\xBB\xBF{\"networks\": [{\"segments\": [{\"segments\": [], \"fittings\": {\"gateValve\": 999, "
         "\"ballValve\": 1, \"teeBranch\": 2.0, \"teeRun\": 3, \"longRadiusElbow90\": 4, \"elbow45\": 5e0, "
@@ -121,7 +139,7 @@ void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
     expected.Sizing = {0.30000000000000004, 5e-324, 0.000001, 20};
     expected.Networks = {
         {"Kuzey", 0.1,
-         {{"Çevre \"hattı\"\t1", SegmentKind::Distribution, true, 123456.789, 1e-7, {6, 5, 4, 3, 2, 1, 999}, {}}}},
+         {{"Çevre \"hattı\" 1", SegmentKind::Distribution, true, 123456.789, 1e-7, {6, 5, 4, 3, 2, 1, 999}, {}}}},
         {"", 1.7976931348623157e308, {}},
     };
     const ProjectReading reading = ReadProjectJson(file, QStringLiteral("el yazısı.tesmiran"));
@@ -200,32 +218,41 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
     QTest::newRow("blanks alone") << QByteArray(" \r\n\t") << "dosya boş.";
     QTest::newRow("too deep for Qt's reader") << NestedSegments(600)
                                               << "satır 1, sütun 26144: JSON olarak okunamıyor: çok derin iç içe.";
-    QTest::newRow("larger than a project can be")
-        << head + network + QByteArray(kMostProjectFileBytes, ' ')
-        << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+    QTest::newRow("more segments than a project may have")
+        << head + R"("networks": [{"inletPressure": 7, "segments": [)" +
+               QByteArray(R"({"kind": "main", "straightLength": 1}, )").repeated(kMostSegments) +
+               R"({"kind": "main", "straightLength": 1}]}]})"
+        << "1. şebeke, 100001. hat (networks[0].segments[100000]): bir projede en çok 100.000 hat olabilir.";
+    QTest::newRow("more networks than a project may have")
+        << head + R"("networks": [)" + QByteArray(R"({"inletPressure": 7}, )").repeated(kMostNetworks) +
+               R"({"inletPressure": 7}]})"
+        << "1001. şebeke (networks[1000]): bir projede en çok 1.000 şebeke olabilir.";
+    QTest::newRow("more notes than a project may have")
+        << head + R"("project": {"notes": ")" + QByteArray(kMostNotesLength + 1, 'n') + "\"}, " + network
+        << "projenin notları (project.notes): notlar en çok 100.000 karakter olabilir.";
 
     // Another program's JSON, or a newer version's.
     QTest::newRow("an array") << QByteArray("[1, 2]") << "bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil.";
     QTest::newRow("no format") << QByteArray(R"({"version": 1, "networks": []})")
                                << "bir Tesmiran proje dosyası değil: “format” anahtarı yok.";
     QTest::newRow("another format") << QByteArray(R"({"format": "tesmiran-settings", "version": 1, "networks": []})")
-                                    << "format: “tesmiran-project” olmalı: bir Tesmiran proje dosyası değil.";
+                                    << "dosyanın biçimi (format): “tesmiran-project” olmalı: bir Tesmiran proje dosyası değil.";
     QTest::newRow("a newer version, with a key this one does not know")
         << QByteArray(R"({"format": "tesmiran-project", "version": 2, "compressors": [], "networks": []})")
-        << "version: dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü 2); bu sürüm en çok 1. sürümü okur.";
+        << "dosyanın biçim sürümü (version): dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü 2); bu sürüm en çok 1. sürümü okur.";
     QTest::newRow("version 0") << QByteArray(R"({"format": "tesmiran-project", "version": 0, "networks": []})")
-                               << "version: 1 ya da daha büyük bir tam sayı olmalı.";
+                               << "dosyanın biçim sürümü (version): 1 ya da daha büyük bir tam sayı olmalı.";
     QTest::newRow("version 1.5") << QByteArray(R"({"format": "tesmiran-project", "version": 1.5, "networks": []})")
-                                 << "version: 1 ya da daha büyük bir tam sayı olmalı.";
+                                 << "dosyanın biçim sürümü (version): 1 ya da daha büyük bir tam sayı olmalı.";
     QTest::newRow("version as a text") << QByteArray(R"({"format": "tesmiran-project", "version": "1", "networks": []})")
-                                       << "version: bir sayı olmalı, ama bir metin yazılmış.";
+                                       << "dosyanın biçim sürümü (version): bir sayı olmalı, ama bir metin yazılmış.";
     QTest::newRow("no version") << QByteArray(R"({"format": "tesmiran-project", "networks": []})")
-                                << "version: eksik: dosyanın biçim sürümü yazılmalı.";
+                                << "dosyanın biçim sürümü (version): eksik: dosyanın biçim sürümü yazılmalı.";
 
     // A key not known, or written twice: a value would be dropped without a word.
     QTest::newRow("a mistyped key of a segment")
         << WithSegment(R"({"kind": "main", "straightLenght": 10})")
-        << "networks[0].segments[1].straightLenght: bilinmeyen bir anahtar; burada olabilecekler: name, kind, ring, "
+        << "1. şebeke, 2. hat (networks[0].segments[1].straightLenght): bilinmeyen bir anahtar; burada olabilecekler: name, kind, ring, "
            "straightLength, consumption, fittings, segments.";
     QTest::newRow("a mistyped key of the project")
         << head + R"("permitedLoss": 0.2, )" + network
@@ -233,7 +260,7 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
            "velocityLimits, networks.";
     QTest::newRow("a fitting this version does not know")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"elbow180": 1}})")
-        << "networks[0].segments[1].fittings.elbow180: bilinmeyen bir anahtar; burada olabilecekler: elbow90, "
+        << "1. şebeke, 2. hattın bağlantı parçaları (networks[0].segments[1].fittings.elbow180): bilinmeyen bir anahtar; burada olabilecekler: elbow90, "
            "elbow45, longRadiusElbow90, teeRun, teeBranch, ballValve, gateValve.";
     QTest::newRow("a key written twice")
         << WithSegment(R"({"kind": "main", "consumption": 2, "straightLength": 10, "consumption": 3})")
@@ -244,58 +271,58 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
 
     // Values of the wrong type or out of their range.
     QTest::newRow("a negative length") << WithSegment(R"({"kind": "main", "straightLength": -10})")
-                                       << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
+                                       << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): negatif bir uzunluk olamaz.";
     QTest::newRow("a negative consumption")
         << WithSegment(R"({"kind": "connection", "straightLength": 5, "consumption": -0.5})")
-        << "networks[0].segments[1].consumption: negatif bir tüketim olamaz.";
+        << "1. şebeke, 2. hattın tüketimi (networks[0].segments[1].consumption): negatif bir tüketim olamaz.";
     QTest::newRow("a length as a text")
         << WithSegment(R"({"kind": "main", "straightLength": "60"})")
-        << "networks[0].segments[1].straightLength: bir sayı olmalı, ama bir metin yazılmış.";
+        << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): bir sayı olmalı, ama bir metin yazılmış.";
     QTest::newRow("a length of null") << WithSegment(R"({"kind": "main", "straightLength": null})")
-                                      << "networks[0].segments[1].straightLength: bir sayı olmalı, ama null yazılmış.";
+                                      << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): bir sayı olmalı, ama null yazılmış.";
     QTest::newRow("no length") << WithSegment(R"({"kind": "main"})")
-                               << "networks[0].segments[1].straightLength: eksik: her hattın düz uzunluğu (m) yazılmalı.";
+                               << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): eksik: her hattın düz uzunluğu (m) yazılmalı.";
     QTest::newRow("no kind") << WithSegment(R"({"straightLength": 10})")
-                             << "networks[0].segments[1].kind: eksik: her hattın türü yazılmalı.";
+                             << "1. şebeke, 2. hattın türü (networks[0].segments[1].kind): eksik: her hattın türü yazılmalı.";
     QTest::newRow("a kind that is none") << WithSegment(R"({"kind": "mian", "straightLength": 10})")
-                                         << "networks[0].segments[1].kind: “mian” bir hat türü değil: main, distribution "
+                                         << "1. şebeke, 2. hattın türü (networks[0].segments[1].kind): “mian” bir hat türü değil: main, distribution "
                                             "ya da connection olmalı.";
     QTest::newRow("a kind's name in Turkish") << WithSegment(R"({"kind": "Ana Hat", "straightLength": 10})")
-                                              << "networks[0].segments[1].kind: “Ana Hat” bir hat türü değil: main, "
+                                              << "1. şebeke, 2. hattın türü (networks[0].segments[1].kind): “Ana Hat” bir hat türü değil: main, "
                                                  "distribution ya da connection olmalı.";
     QTest::newRow("ring as a number") << WithSegment(R"({"kind": "main", "straightLength": 10, "ring": 1})")
-                                      << "networks[0].segments[1].ring: true ya da false olmalı, ama bir sayı yazılmış.";
+                                      << "1. şebeke, 2. hattın halka işareti (networks[0].segments[1].ring): true ya da false olmalı, ama bir sayı yazılmış.";
     QTest::newRow("a count that is not whole")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"teeRun": 2.5}})")
-        << "networks[0].segments[1].fittings.teeRun: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 2. hattın T Parça, Düz Geçiş adedi (networks[0].segments[1].fittings.teeRun): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     QTest::newRow("a count above 999")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"elbow90": 1000}})")
-        << "networks[0].segments[1].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 2. hattın 90° Dirsek adedi (networks[0].segments[1].fittings.elbow90): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     QTest::newRow("a negative count")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"ballValve": -1}})")
-        << "networks[0].segments[1].fittings.ballValve: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 2. hattın Küresel Vana adedi (networks[0].segments[1].fittings.ballValve): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     QTest::newRow("fittings as a list")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": [4, 2]})")
-        << "networks[0].segments[1].fittings: bir nesne ({…}) olmalı, ama bir dizi ([…]) yazılmış.";
+        << "1. şebeke, 2. hattın bağlantı parçaları (networks[0].segments[1].fittings): bir nesne ({…}) olmalı, ama bir dizi ([…]) yazılmış.";
     QTest::newRow("a segment that is not an object")
-        << WithSegment("7") << "networks[0].segments[1]: bir nesne ({…}) olmalı, ama bir sayı yazılmış.";
+        << WithSegment("7") << "1. şebeke, 2. hat (networks[0].segments[1]): bir nesne ({…}) olmalı, ama bir sayı yazılmış.";
     QTest::newRow("segments nested one deeper than the most")
         << NestedSegments(kMostSegmentLevels + 1)
         << NestedPlace(kMostSegmentLevels + 1) + QStringLiteral(": hatlar en çok 64 kat iç içe olabilir.");
     QTest::newRow("an inlet pressure of 0") << head + R"("networks": [{"inletPressure": 0}]})"
-                                            << "networks[0].inletPressure: giriş basıncı 0'dan büyük olmalı.";
+                                            << "1. şebekenin giriş basıncı (networks[0].inletPressure): giriş basıncı 0'dan büyük olmalı.";
     QTest::newRow("no inlet pressure") << head + R"("networks": [{"name": "Hat", "segments": []}]})"
-                                       << "networks[0].inletPressure: eksik: her şebekenin giriş basıncı (bar) yazılmalı.";
+                                       << "1. şebekenin giriş basıncı (networks[0].inletPressure): eksik: her şebekenin giriş basıncı (bar) yazılmalı.";
     QTest::newRow("a negative permitted loss") << head + R"("permittedLoss": -0.1, )" + network
-                                               << "permittedLoss: izin verilen kayıp 0'dan büyük olmalı.";
+                                               << "izin verilen kayıp (permittedLoss): izin verilen kayıp 0'dan büyük olmalı.";
     QTest::newRow("a velocity limit of 0") << head + R"("velocityLimits": {"connection": 0}, )" + network
-                                           << "velocityLimits.connection: hız sınırı 0'dan büyük olmalı.";
+                                           << "bağlantı hatlarının hız sınırı (velocityLimits.connection): hız sınırı 0'dan büyük olmalı.";
     QTest::newRow("a name as a number") << head + R"("project": {"name": 5}, )" + network
-                                        << "project.name: bir metin olmalı, ama bir sayı yazılmış.";
+                                        << "projenin adı (project.name): bir metin olmalı, ama bir sayı yazılmış.";
     QTest::newRow("no networks") << head.chopped(2) + "}"
-                                 << "networks: eksik: şebekelerin listesi yazılmalı (boş bir liste [] olabilir).";
+                                 << "şebekelerin listesi (networks): eksik: şebekelerin listesi yazılmalı (boş bir liste [] olabilir).";
     QTest::newRow("networks as an object") << head + R"("networks": {}})"
-                                           << "networks: bir dizi ([…]) olmalı, ama bir nesne ({…}) yazılmış.";
+                                           << "şebekelerin listesi (networks): bir dizi ([…]) olmalı, ama bir nesne ({…}) yazılmış.";
     // What a message shows of the file stays on one line and short.
     QTest::newRow("a long key with a line break")
         << head + "\"ad\\nsoyad" + QByteArray(50, 'x') + "\": 1, " + network
@@ -330,7 +357,7 @@ void ProjectFileTest::aFileThatCannotBeReadSaysWhy_data() {
     QTest::newRow("missing") << "missing" << ENOENT << "";
     QTest::newRow("a folder") << "folder" << 0 << "bu bir klasör, dosya değil.";
     QTest::newRow("larger than a project can be, on disk")
-        << "large" << 0 << "dosya 16 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
+        << "large" << 0 << "dosya 1024 MiB'tan büyük: bir proje dosyası bu kadar büyük olmaz.";
 #ifdef Q_OS_UNIX
     QTest::newRow("no right to read it") << "unreadable" << EACCES << "";
     QTest::newRow("a named pipe, which could wait for ever")
@@ -374,27 +401,27 @@ void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten_data() {
     Segment negative = header;
     negative.StraightLength = -60;
     QTest::newRow("a negative length, which can be typed")
-        << WithSegments({header, negative}) << "networks[0].segments[1].straightLength: negatif bir uzunluk olamaz.";
+        << WithSegments({header, negative}) << "1. şebeke, 2. hattın düz uzunluğu (networks[0].segments[1].straightLength): negatif bir uzunluk olamaz.";
     Segment manyElbows = header;
     manyElbows.Fittings[0] = kMostOfAFitting + 1;
     QTest::newRow("a count above 999")
         << WithSegments({manyElbows})
-        << "networks[0].segments[0].fittings.elbow90: adet, 0 ile 999 arasında bir tam sayı olmalı.";
+        << "1. şebeke, 1. hattın 90° Dirsek adedi (networks[0].segments[0].fittings.elbow90): adet, 0 ile 999 arasında bir tam sayı olmalı.";
     Segment notANumber = header;
     notANumber.Consumption = std::nan("");
     QTest::newRow("a consumption that is not a number, which JSON has no number for")
-        << WithSegments({notANumber}) << "networks[0].segments[0].consumption: bir sayı olmalı, ama null yazılmış.";
+        << WithSegments({notANumber}) << "1. şebeke, 1. hattın tüketimi (networks[0].segments[0].consumption): bir sayı olmalı, ama null yazılmış.";
     Project noPressure = WithSegments({header});
     noPressure.Networks[0].InletPressure = 0;
-    QTest::newRow("an inlet pressure of 0") << noPressure << "networks[0].inletPressure: giriş basıncı 0'dan büyük olmalı.";
+    QTest::newRow("an inlet pressure of 0") << noPressure << "1. şebekenin giriş basıncı (networks[0].inletPressure): giriş basıncı 0'dan büyük olmalı.";
     Segment nested = header;
     for (int level = 1; level <= kMostSegmentLevels; ++level) {
         nested = Segment{"Alt", SegmentKind::Main, false, 1, 0, {}, {nested}};
     }
     QTest::newRow("segments nested deeper than the most")
         << WithSegments({nested})
-        << QStringLiteral("networks[0].segments[0]") + QStringLiteral(".segments[0]").repeated(kMostSegmentLevels) +
-               QStringLiteral(": hatlar en çok 64 kat iç içe olabilir.");
+        << QStringLiteral("1. şebeke, 1%1. hat (networks[0].segments[0]%2): hatlar en çok 64 kat iç içe olabilir.")
+               .arg(QStringLiteral(".1").repeated(kMostSegmentLevels), QStringLiteral(".segments[0]").repeated(kMostSegmentLevels));
 }
 
 void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten() {
@@ -415,15 +442,19 @@ void ProjectFileTest::aProjectThatWouldNotReadBackIsNotWritten() {
 void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere_data() {
     QTest::addColumn<bool>("table");  // the results table, else the project file
     QTest::addColumn<QString>("place");
-    QTest::addColumn<int>("why");  // the error number whose words the message ends with
+    QTest::addColumn<int>("why");  // the error number whose words the message ends with, else 0 and
+    QTest::addColumn<QString>("words");  // the program's words
     for (const bool table : {false, true}) {
         const char* what = table ? "the table" : "the project";
-        QTest::addRow("%s into a missing folder", what) << table << "missing" << ENOENT;
+        QTest::addRow("%s into a missing folder", what) << table << "missing" << ENOENT << "";
 #ifdef Q_OS_UNIX
         // Writes beyond 512 bytes fail as on a full disk (EFBIG instead of ENOSPC), for root too; the
         // last write of all fails, which QSaveFile alone would not tell.
-        QTest::addRow("%s on a full disk", what) << table << "full" << EFBIG;
-        QTest::addRow("%s into a folder without write rights", what) << table << "read-only" << EACCES;
+        QTest::addRow("%s on a full disk", what) << table << "full" << EFBIG << "";
+        QTest::addRow("%s into a folder without write rights", what) << table << "read-only" << EACCES << "";
+        // A name of 250 bytes is one the system takes, but not the temporary file's of 257 beside it.
+        QTest::addRow("%s over a name too long for the temporary file", what)
+            << table << "long name" << 0 << "dosyanın adı çok uzun: üzerine yazmak için adı en çok 248 bayt olabilir.";
 #endif
     }
 }
@@ -432,11 +463,13 @@ void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
     QFETCH(bool, table);
     QFETCH(QString, place);
     QFETCH(int, why);
+    QFETCH(QString, words);
     QTemporaryDir folder;
     QDir dir(folder.path());
     QVERIFY(dir.mkdir(QStringLiteral("plant")));
+    const QString name = place == QStringLiteral("long name") ? QStringLiteral("F").repeated(250) : QStringLiteral("Fabrika");
     const QString path = dir.filePath(place == QStringLiteral("missing") ? QStringLiteral("gone/Fabrika")
-                                                                         : QStringLiteral("plant/Fabrika"));
+                                                                         : QStringLiteral("plant/") + name);
     const QByteArray old = "the work of weeks";
     if (place != QStringLiteral("missing")) QVERIFY(WriteBytes(path, old));
     const Project project = WorkedExampleProject();
@@ -456,16 +489,234 @@ void ProjectFileTest::aFailedWriteKeepsTheFileThatWasThere() {
 #endif
     QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     const QString heading = table ? QStringLiteral("Tablo kaydedilemedi") : QStringLiteral("Proje kaydedilemedi");
-    QVERIFY2(SaysWhy(outcome.Message(), QStringLiteral("%1: %2\n").arg(heading, QDir::toNativeSeparators(path)), why),
-             qPrintable(outcome.Message()));
+    const QString before = QStringLiteral("%1: %2\n").arg(heading, QDir::toNativeSeparators(path));
+    if (why != 0) {
+        QVERIFY2(SaysWhy(outcome.Message(), before, why), qPrintable(outcome.Message()));
+    } else {
+        QCOMPARE(outcome.Message(), before + words);
+    }
     if (place == QStringLiteral("missing")) {
         QVERIFY(!QFile::exists(path));
     } else {
         QCOMPARE(FileBytes(path), old);
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(dir.filePath(QStringLiteral("plant"))).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Fabrika")});
+                 QStringList{name});
     }
+}
+
+void ProjectFileTest::aNamedPipeIsWrittenInPlace_data() {
+    QTest::addColumn<bool>("table");  // the results table, else the project file
+    QTest::newRow("the project") << false;
+    QTest::newRow("the table") << true;
+}
+
+// What a reader at the other end of a named pipe reads is what was written, and the pipe stays a pipe: no
+// plain file takes its name, as a temporary file renamed over it would.
+void ProjectFileTest::aNamedPipeIsWrittenInPlace() {
+#ifdef Q_OS_UNIX
+    QFETCH(bool, table);
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("boru"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Open before anything is written, without waiting for a writer, so that a pipe replaced by a plain file
+    // fails the test rather than leaving the reader waiting: what came before the writer closed, or in 10 s.
+    const int end = open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(end >= 0);
+    QByteArray read;
+    std::thread reader([end, &read] {
+        char buffer[4096];
+        for (int waits = 0; waits < 1000;) {
+            const ssize_t got = ::read(end, buffer, sizeof buffer);
+            if (got > 0) {
+                read.append(buffer, got);
+            } else if (got == 0 && !read.isEmpty()) {
+                break;  // the writer has closed
+            } else {
+                ++waits;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        close(end);
+    });
+    const Project project = WorkedExampleProject();
+    const OutputOutcome outcome = table ? WriteResultsCsv(project, pipe, QLocale::c()) : WriteProjectFile(project, pipe);
+    reader.join();
+    QVERIFY2(outcome.Succeeded(), qPrintable(outcome.Message()));
+    QCOMPARE(read, table ? QByteArray("\xEF\xBB\xBF") + ResultsCsv(project, QLocale::c(), false) : ProjectJson(project));
+    struct stat status {};
+    QCOMPARE(stat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("boru")});
+#else
+    QSKIP("Windows has no named pipe in the file system");
+#endif
+}
+
+void ProjectFileTest::aFileInAnotherEncodingIsToldItsEncoding_data() {
+    QTest::addColumn<QString>("codec");     // Python's name of the encoding the worked example is written in
+    QTest::addColumn<QString>("encoding");  // what the refusal calls it
+    QTest::newRow("UTF-16 with a byte order mark, as Windows' editors save it") << "utf-16-le-bom" << "UTF-16 LE";
+    QTest::newRow("UTF-16, big-endian, with a byte order mark") << "utf-16-be-bom" << "UTF-16 BE";
+    QTest::newRow("UTF-16 without a byte order mark") << "utf-16-le" << "UTF-16 LE";
+    QTest::newRow("UTF-16, big-endian, without a byte order mark") << "utf-16-be" << "UTF-16 BE";
+    QTest::newRow("UTF-32 with a byte order mark") << "utf-32-le-bom" << "UTF-32 LE";
+    QTest::newRow("UTF-32, big-endian, without a byte order mark") << "utf-32-be" << "UTF-32 BE";
+}
+
+void ProjectFileTest::aFileInAnotherEncodingIsToldItsEncoding() {
+    QFETCH(QString, codec);
+    QFETCH(QString, encoding);
+    const QString text = QString::fromUtf8(FileBytes(kFixture));
+    QByteArray bytes;
+    const bool bigEndian = codec.contains(QStringLiteral("-be"));
+    if (codec.startsWith(QStringLiteral("utf-16"))) {
+        if (codec.endsWith(QStringLiteral("bom"))) bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const char16_t unit : text.toStdU16String()) {
+            const char high = static_cast<char>(unit >> 8);
+            const char low = static_cast<char>(unit & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+    } else {
+        if (codec.endsWith(QStringLiteral("bom"))) {
+            bytes = bigEndian ? QByteArray("\0\0\xFE\xFF", 4) : QByteArray("\xFF\xFE\0\0", 4);
+        }
+        for (const char32_t c : text.toStdU32String()) {
+            QByteArray four;
+            for (int shift = 0; shift < 32; shift += 8) four += static_cast<char>((c >> shift) & 0xFF);
+            if (bigEndian) std::reverse(four.begin(), four.end());
+            bytes += four;
+        }
+    }
+    const ProjectReading reading = ReadProjectJson(bytes, QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY(!reading.Read);
+    QCOMPARE(reading.Failure, QStringLiteral("Proje dosyası açılamadı: Fabrika.tesmiran\ndosya %1 olarak kodlanmış; bir "
+                                             "proje dosyası UTF-8 olmalı.").arg(encoding));
+}
+
+void ProjectFileTest::namesAreTakenAsTypedOnesAre_data() {
+    QTest::addColumn<QByteArray>("name");  // a segment's name in the file, as JSON
+    QTest::addColumn<QString>("taken");    // the name the project gets
+    QTest::newRow("a terminal's escape and bell")
+        << QByteArray(R"("Pres\u001b]0;x\u0007 1")") << QStringLiteral("Pres ]0;x  1");
+    QTest::newRow("a byte order mark before it, as Python's json.dump leaves") << QByteArray(R"("\ufeffPres 1")")
+                                                                        << QStringLiteral("Pres 1");
+    QTest::newRow("a line break and blanks at the ends") << QByteArray(R"("  Pres\r\n1 ")") << QStringLiteral("Pres  1");
+    QTest::newRow("longer than a typed name may be") << '"' + QByteArray(250, 'a') + '"' << QString(200, QLatin1Char('a'));
+    QTest::newRow("a name as typed") << QByteArray(R"("Pres 1")") << QStringLiteral("Pres 1");
+}
+
+// A name from a file reaches a terminal, a table and a page as a typed one does; the user is told which
+// names were changed, and the project saves and opens again with them as shown, without another word.
+void ProjectFileTest::namesAreTakenAsTypedOnesAre() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, taken);
+    const ProjectReading reading = ReadProjectJson(
+        WithSegment(R"({"kind": "main", "straightLength": 10, "name": )" + name + "}"), QStringLiteral("a.tesmiran"));
+    QVERIFY2(reading.Read, qPrintable(reading.Failure));
+    QCOMPARE(QString::fromStdString(reading.Read->Networks[0].Segments[1].Name), taken);
+    if (taken == QStringLiteral("Pres 1") && name == R"("Pres 1")") {
+        QCOMPARE(reading.Notice, QString());
+    } else {
+        QCOMPARE(reading.Notice,
+                 QStringLiteral("Dosyadaki 1 ad, yazılan bir ad gibi alındı: tek satırda, denetim karakterleri yerine "
+                                "boşlukla, baştaki ve sondaki boşluklar olmadan, en çok 200 karakter. Değişen: 1. "
+                                "şebeke, 2. hattın adı (networks[0].segments[1].name). Dosya olduğu gibi duruyor; "
+                                "proje kaydedilince adlar gösterildiği gibi yazılır."));
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.tesmiran"));
+    const OutputOutcome saved = WriteProjectFile(*reading.Read, path);
+    QVERIFY2(saved.Succeeded(), qPrintable(saved.Message()));
+    const ProjectReading again = ReadProjectFile(path);
+    QVERIFY2(again.Read, qPrintable(again.Failure));
+    QVERIFY(*again.Read == *reading.Read);
+    QCOMPARE(again.Notice, QString());
+}
+
+// A U+FEFF before a text is written as it is held (the notes keep it); a name that holds one, which no
+// reading would give back, is not written, and the message names it.
+void ProjectFileTest::aTextThatWouldNotReadBackIsNamed() {
+    Project project = WorkedExampleProject();
+    project.Texts.Notes = "\xEF\xBB\xBFnotlar";
+    const ProjectReading notes = ReadProjectJson(ProjectJson(project), QStringLiteral("a.tesmiran"));
+    QVERIFY2(notes.Read, qPrintable(notes.Failure));
+    QVERIFY(*notes.Read == project);
+    project.Networks[0].Segments[0].Children[1].Name = "\xEF\xBB\xBF" "B holü";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.tesmiran"));
+    const OutputOutcome outcome = WriteProjectFile(project, path);
+    QCOMPARE(outcome.Message(),
+             QStringLiteral("Proje kaydedilemedi: %1\n1. şebeke, 1.2. hattın adı (networks[0].segments[0].segments[1]."
+                            "name): bu metin olduğu gibi yazılıp geri okunamıyor; proje değişmeden kaydedilemez.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!QFile::exists(path));
+}
+
+// A strict JSON reader refuses a control character in a string: none is written as it is.
+void ProjectFileTest::controlCharactersAreWrittenEscaped() {
+    Project project = WorkedExampleProject();
+    project.Texts.Notes = "bir\r\niki\tüç\x1b[31m\x07\x7f\x01";
+    const QByteArray written = ProjectJson(project);
+    for (const char c : written) QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', qPrintable(QString::number(c)));
+    QVERIFY(written.contains(R"("notes": "bir\r\niki\tüç\u001b[31m\u0007)" "\x7f" R"(\u0001")"));
+    const ProjectReading reading = ReadProjectJson(written, QStringLiteral("a.tesmiran"));
+    QVERIFY2(reading.Read, qPrintable(reading.Failure));
+    QVERIFY(*reading.Read == project);
+}
+
+// What the writer makes of the largest project that reads stays below the most bytes a file may have, so
+// that every project that opens saves and opens again: measured on the writer, from what one segment at the
+// deepest level, one network and the texts take at their longest, without writing a gigabyte.
+void ProjectFileTest::theLargestProjectThatReadsIsWrittenWithinTheLimit() {
+    // A character of three bytes: the most a name's character takes as written (a typed name holds no control
+    // character or U+FEFF, the characters written as six).
+    std::string longest;
+    for (int i = 0; i < kMostReportTextLength; ++i) longest += "€";
+    const double longNumber = 1.2345678901234567e-6;  // "0.0000012345678901234567": the longest number written
+    const Segment segment{longest, SegmentKind::Connection, true, longNumber, longNumber,
+                          {999, 999, 999, 999, 999, 999, 999}, {}};
+    const auto project = [&](int networks, int leaves) {
+        Project largest;
+        largest.Texts = {longest, longest, longest, {}};
+        for (int i = 0; i < kMostNotesLength; ++i) largest.Texts.Notes += "\x01";  // written "\u0001"
+        largest.Sizing = {longNumber, longNumber, longNumber, longNumber};
+        // A line at every level, the leaves at the deepest.
+        Segment chain = segment;
+        chain.Children.assign(static_cast<std::size_t>(leaves), segment);
+        for (int level = 2; level < kMostSegmentLevels; ++level) chain = Segment{longest, SegmentKind::Main, true, longNumber,
+                                                                                 longNumber, segment.Fittings, {chain}};
+        largest.Networks.assign(static_cast<std::size_t>(networks), Network{longest, longNumber, {}});
+        largest.Networks[0].Segments = {chain};
+        return ProjectJson(largest);
+    };
+    const QByteArray one = project(1, 1);
+    const ProjectReading reading = ReadProjectJson(one, QStringLiteral("a.tesmiran"));
+    QVERIFY2(reading.Read, qPrintable(reading.Failure));
+    QCOMPARE(reading.Notice, QString());
+    QCOMPARE(ProjectJson(*reading.Read), one);
+    const qsizetype leaf = project(1, 2).size() - one.size();
+    const qsizetype network = project(2, 1).size() - one.size();
+    const qsizetype segments = kMostSegmentLevels;  // one at each level
+    const qsizetype largest = one.size() + (kMostSegments - segments) * leaf + (kMostNetworks - 1) * network;
+    QVERIFY2(largest <= kMostProjectFileBytes, qPrintable(QString::number(largest)));
+    qInfo("the largest project that reads is written as %lld bytes", static_cast<long long>(largest));
+}
+
+// Bytes beyond the most a file may have are refused by their number alone: here a file's pages that hold
+// nothing, mapped, which are never read.
+void ProjectFileTest::bytesBeyondTheLimitAreRefusedUnread() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("büyük.tesmiran")));
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(kMostProjectFileBytes + 1));
+    uchar* pages = file.map(0, file.size());
+    QVERIFY(pages != nullptr);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(pages), file.size());
+    QCOMPARE(ReadProjectJson(bytes, QStringLiteral("büyük.tesmiran")).Failure,
+             QStringLiteral("Proje dosyası açılamadı: büyük.tesmiran\ndosya 1024 MiB'tan büyük: bir proje dosyası bu "
+                            "kadar büyük olmaz."));
 }
 
 }  // namespace tesmiran

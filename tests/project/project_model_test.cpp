@@ -125,7 +125,9 @@ void ProjectModelTest::theTreeShowsTheFiguresOfTheResultsTable() {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const QStringList row = CsvCells(kWorkedExampleTurkish[static_cast<qsizetype>(i) + 1]);
         for (const auto& [cell, column] : kTableColumns) {
-            QCOMPARE(Shown(model, places[i], column), row[cell]);
+            // The table closes the outline number with a parenthesis, for a spreadsheet; the tree does not.
+            const QString shown = column == ProjectColumn::Number ? row[cell].chopped(1) : row[cell];
+            QCOMPARE(Shown(model, places[i], column), shown);
         }
         QCOMPARE(Shown(model, places[i], ProjectColumn::DecidedBy), QStringLiteral("kayıp"));
         QCOMPARE(model.IndexAt(places[i], ProjectColumn::Name).data(ProjectModel::WarningRole).toBool(), false);

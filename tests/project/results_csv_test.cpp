@@ -23,6 +23,7 @@ private slots:
     void theTableInTheConventionsOfTheLocale();
     void aFileHasAByteOrderMark();
     void aProjectWithoutSegmentsHasTheHeaderAlone();
+    void aLoneCarriageReturnIsQuoted();
 };
 
 namespace {
@@ -117,6 +118,14 @@ void ResultsCsvTest::aProjectWithoutSegmentsHasTheHeaderAlone() {
     project.Networks.push_back({"Boş", 7, {}});
     QCOMPARE(ResultsCsv(project, kTurkish, false), Table({kWorkedExampleTurkish.front()}));
     QCOMPARE(ResultsCsv(Project{}, QLocale::c(), false), Table({kWorkedExampleC.front()}));
+}
+
+// A CR alone ends a row for some readers, as a LF does: a cell that holds one is quoted as well.
+void ResultsCsvTest::aLoneCarriageReturnIsQuoted() {
+    Project project = WorkedExampleProject();
+    project.Networks[0].Name = "Kuzey\rbina";
+    const QString table = QString::fromUtf8(ResultsCsv(project, QLocale::c(), false));
+    QVERIFY2(table.contains(QStringLiteral("\r\n1.1),\"Kuzey\rbina\",Ana hat,")), qPrintable(table));
 }
 
 }  // namespace tesmiran

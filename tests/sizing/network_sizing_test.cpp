@@ -554,15 +554,16 @@ const NetworkCase* const kEveryCase[] = {
 TEST(SizeNetwork, EndsAtSizesThatOneMorePassKeepsAndNoneSmallerMeets) {
     for (const NetworkCase* c : kEveryCase) {
         SCOPED_TRACE(testing::Message() << "network " << c->Name);
-        const NetworkSizing sizing = SizeNetwork(InputOf(*c), c->Rules);
-        const NetworkSizing again = SizeNetworkWithOneMorePass(InputOf(*c), c->Rules);
+        const Network input = InputOf(*c);
+        const NetworkSizing sizing = SizeNetwork(input, c->Rules);
+        const NetworkSizing again = SizeNetworkWithOneMorePass(input, c->Rules);
         EXPECT_EQ(again.Segments, sizing.Segments);
         EXPECT_EQ(again.Passes, sizing.Passes + 1);
         for (const SegmentResult& result : sizing.Segments) {
             if (result.Problem != SegmentProblem::None || result.AlternatingSizes) continue;
             if (result.Size == &StandardPipeSizes.front()) continue;
             SCOPED_TRACE(testing::Message() << "segment " << OutlineNumber(result.Path));
-            const Segment& segment = *SegmentAt(InputOf(*c), result.Path);
+            const Segment& segment = *SegmentAt(input, result.Path);
             PipeSizing line;
             line.FreeAirFlow = static_cast<float>(result.Ring ? result.Flow / 2 : result.Flow);
             line.PipeLength = static_cast<float>(result.Ring ? result.EffectiveLength / 2 : result.EffectiveLength);

@@ -8,7 +8,7 @@ prints, for each case, its rows in the Turkish and in the C conventions as C++ i
 (the header row first, each row without its CR LF).
 
 The networks are sized by reference_network.py (exact decimals). The cells, written out here again from
-project/results_csv.h, not from the code: "No" the network's number and the segment's outline number;
+project/results_csv.h, not from the code: "No" the network's number and the segment's outline number, then ")";
 the names, a single quote before one that begins with = + - @, a tab or a CR; the kind's name; "evet" for a
 ring; the consumption as the shortest decimal that reads back as the same double, the flow as the shortest that
 reads back as the same single; the effective length with one decimal; the share, the inlet and the outlet with
@@ -116,7 +116,7 @@ def table(networks, settings, turkish):
     for n, net in enumerate(networks, start=1):
         rows, *_ = size_network(net, settings)
         for seg, row in zip(tree(net["Segments"]), rows):
-            row_cells = cells(f"{n}.{row['Outline']}", net, seg, row, settings, turkish)
+            row_cells = cells(f"{n}.{row['Outline']})", net, seg, row, settings, turkish)
             if turkish:  # a decimal comma in the figures, from the consumption to the velocity (no size has a point)
                 row_cells = row_cells[:5] + [c.replace(".", ",") for c in row_cells[5:16]] + row_cells[16:]
             writer.writerow(row_cells)

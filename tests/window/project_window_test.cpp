@@ -40,6 +40,7 @@
 #include "tests/project/worked_example.h"
 #include "tests/report/pdf_tools.h"
 #include "tests/written_files.h"
+#include "texts/project_column_keys.h"
 #include "window/main_window.h"
 #include "window/project_window.h"
 
@@ -54,6 +55,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void theWorkedExampleOpensWithItsFigures();
+    void namesTakenAsTypedAreSaidAndLeaveTheProjectModified();
     void aLengthChangedAndUndoneSavesToTheSameBytes();
     void everyEditIsUndoneAndDoneAgain_data();
     void everyEditIsUndoneAndDoneAgain();
@@ -172,6 +174,11 @@ public:
         QApplication::processEvents();  // the view takes the text a moment after the key
         return field;
     }
+    // Shows the column through the "Sütunlar" menu, as the user would before editing it.
+    void ShowColumn(ProjectColumn column) {
+        auto* item = window.findChild<QAction*>(QStringLiteral("Column:") + ColumnKey(column));
+        if (item != nullptr) item->setChecked(true);
+    }
     void Show() {
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -222,6 +229,24 @@ void ProjectWindowTest::initTestCase() {
     kFixture = folder.filePath(QStringLiteral("worked_example.tesmiran"));
     QVERIFY(QFile::copy(QStringLiteral(":/fixtures/worked_example.tesmiran"), kFixture));
     QVERIFY(QFile::setPermissions(kFixture, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+// A file whose names break a typed name's rules opens with them as shown, says so, and is modified: closing
+// asks, and a save writes them as shown.
+void ProjectWindowTest::namesTakenAsTypedAreSaidAndLeaveTheProjectModified() {
+    RecordedWindow recorded;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fabrika.tesmiran"));
+    QByteArray bytes = FileBytes(kFixture);
+    bytes.replace("\"Ana hat\"", R"("Ana\u001b[2J hat")");
+    QVERIFY(WriteBytes(path, bytes));
+    QVERIFY(recorded.window.OpenProject(path));
+    QCOMPARE(recorded.Contents().Networks[0].Segments[0].Name, std::string("Ana [2J hat"));
+    QCOMPARE(recorded.messages.size(), 1);
+    QVERIFY2(recorded.messages[0].contains(QStringLiteral("1. şebeke, 1. hattın adı (networks[0].segments[0].name)")),
+             qPrintable(recorded.messages[0]));
+    QVERIFY(recorded.window.isWindowModified());
+    QCOMPARE(FileBytes(path), bytes);
 }
 
 void ProjectWindowTest::theWorkedExampleOpensWithItsFigures() {
@@ -424,6 +449,7 @@ void ProjectWindowTest::aRefusedValueStaysWhereItIsTyped() {
     recorded.modalMessages = true;
     recorded.Show();
     QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.ShowColumn(static_cast<ProjectColumn>(column));
     QLineEdit* field = recorded.Type(place, static_cast<ProjectColumn>(column), typed);
     QVERIFY(field != nullptr);
     QCOMPARE(recorded.messages, QStringList{message});
@@ -1022,11 +1048,10 @@ void ProjectWindowTest::theKeyboardEditsAndLeavesTheTree() {
     QTreeView* tree = recorded.Tree();
     tree->setFocus();
     recorded.Choose(At({0}), ProjectColumn::Name);
-    // The arrows go from value to value along the row.
+    // The arrows go from value to value along the row, past the columns hidden ("No" at first).
     QTest::keyClick(tree, Qt::Key_Right);
-    QCOMPARE(tree->currentIndex(), recorded.Cell(At({0}), ProjectColumn::Number));
+    QCOMPARE(tree->currentIndex(), recorded.Cell(At({0}), ProjectColumn::Kind));
     // F2 edits the cell; Escape leaves it as it was.
-    QTest::keyClick(tree, Qt::Key_Right);
     QTest::keyClick(tree, Qt::Key_F2);
     QVERIFY(qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -1125,7 +1150,8 @@ void ProjectWindowTest::theClipboardOfAnotherProgramIsOutsideInput_data() {
     QTest::newRow("a negative length")
         << QByteArray(R"({"format": "tesmiran-project", "version": 1, "networks": [{"inletPressure": 7,)"
                       R"( "segments": [{"kind": "main", "straightLength": -4}]}]})")
-        << "Panodaki hatlar okunamadı: networks[0].segments[0].straightLength: negatif bir uzunluk olamaz.";
+        << "Panodaki hatlar okunamadı: 1. şebeke, 1. hattın düz uzunluğu (networks[0].segments[0].straightLength): "
+           "negatif bir uzunluk olamaz.";
     QTest::newRow("no project") << QByteArray("[1, 2]")
                                 << "Panodaki hatlar okunamadı: bir Tesmiran proje dosyası değil: JSON bir nesne ({…}) değil.";
 }
