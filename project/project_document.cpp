@@ -1,4 +1,5 @@
 #include "project/project_document.h"
+#include "project/pipe_catalogue.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -138,7 +139,7 @@ const Segment* ProjectDocument::SegmentAtPlace(const ProjectPlace& place) const 
 void ProjectDocument::Reset(Project project) {
     emit AboutToReset();
     project_ = std::move(project);
-    sizings_ = SizeNetworks(project_.Networks, project_.Sizing);
+    sizings_ = SizeNetworks(project_.Networks, project_.Sizing, SeriesOfProject(project_));
     ++revision_;
     emit WasReset();
     emit Recomputed();
@@ -161,7 +162,8 @@ Outcome<std::optional<ProjectEdit>> ProjectDocument::EditOf(const ProjectPlace& 
 }
 
 void ProjectDocument::Resize(const std::vector<std::size_t>& networks) {
-    for (std::size_t n : networks) sizings_[n] = SizeNetwork(project_.Networks[n], project_.Sizing);
+    const std::vector<PipeSeries> series = SeriesOfProject(project_);
+    for (std::size_t n : networks) sizings_[n] = SizeNetwork(project_.Networks[n], project_.Sizing, series);
 }
 
 ProjectEdit ProjectDocument::Apply(const ProjectEdit& edit) {
@@ -211,7 +213,7 @@ ProjectEdit ProjectDocument::Apply(const ProjectEdit& edit) {
                 if (sized) {
                     Resize(*sized);
                 } else {
-                    sizings_ = SizeNetworks(project_.Networks, project_.Sizing);
+                    sizings_ = SizeNetworks(project_.Networks, project_.Sizing, SeriesOfProject(project_));
                 }
                 return undo;
             },

@@ -1,4 +1,5 @@
 #include "project/results_csv.h"
+#include "project/pipe_catalogue.h"
 
 #include <QDir>
 #include <QLocale>
@@ -79,7 +80,7 @@ QString Row(const QStringList& cells, QChar separator) {
 QByteArray ResultsCsv(const Project& project, const QLocale& locale, bool withByteOrderMark) {
     const QChar separator = DisplayDecimalSeparator(locale) == ',' ? QLatin1Char(';') : QLatin1Char(',');
     QString text = Row(Header(), separator);
-    const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing);
+    const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing, SeriesOfProject(project));
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         const Network& network = project.Networks[n];
         for (const SegmentResult& result : sizings[n].Segments) {

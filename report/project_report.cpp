@@ -1,4 +1,5 @@
 #include "report/project_report.h"
+#include "project/pipe_catalogue.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -211,7 +212,7 @@ QString WideTables(const QString& html) {
 
 ReportPainter PainterOf(const Project& project) {
     return [project](QPagedPaintDevice& device) {
-        const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing);
+        const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing, SeriesOfProject(project));
         return PaintReportPages(ProjectReportParts(project, sizings, QDateTime::currentDateTime()), device);
     };
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "project/pipe_catalogue.h"
 #include "project/project_file.h"
 #include "project/project_model.h"
 #include "runtime/number_reading.h"
@@ -314,7 +315,7 @@ void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack() {
     QVERIFY(CanApply(document.Contents(), edit));
     const ProjectEdit undo = document.Apply(edit);
     QCOMPARE(document.Contents(), edited);
-    QCOMPARE(document.Sizings(), SizeNetworks(edited.Networks, edited.Sizing));
+    QCOMPARE(document.Sizings(), SizeNetworks(edited.Networks, edited.Sizing, SeriesOfProject(edited)));
     QVERIFY(CanApply(document.Contents(), undo));
     const ProjectEdit redo = document.Apply(undo);
     QCOMPARE(document.Contents(), WorkedExampleProject());
