@@ -265,6 +265,7 @@ SegmentResult Unsized(const Node& node, SegmentProblem problem) {
     result.Path = node.Path;
     result.Problem = problem;
     result.Ring = node.Input->Ring;
+    result.Series = node.Series;
     return result;
 }
 
@@ -317,7 +318,6 @@ SegmentResult SizeSegment(const Node& node, const Settings& settings, const Seri
     line.Smallest = smallest.Size;
 
     SegmentResult result = Unsized(node, SegmentProblem::None);
-    result.Series = node.Series;
     result.Flow = node.Flow;
     result.EffectiveLength = reach.EffectiveLength;
     result.Share = share;
@@ -331,9 +331,7 @@ SegmentResult SizeSegment(const Node& node, const Settings& settings, const Seri
     const SeriesPipe pipe = SizeInSeries(*context.Method, series, line);
     if (pipe.Problem != SegmentProblem::None && pipe.Problem != SegmentProblem::NoSizeForLoss &&
         pipe.Problem != SegmentProblem::NoSizeForVelocity) {
-        SegmentResult unsized = Unsized(node, pipe.Problem);
-        unsized.Series = node.Series;
-        return unsized;
+        return Unsized(node, pipe.Problem);
     }
     result.Problem = pipe.Problem;
     result.MinimumDiameter = StoreSingle(pipe.MinimumDiameter);

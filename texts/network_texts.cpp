@@ -65,6 +65,25 @@ QString SegmentProblemNote(SegmentProblem problem) {
 
 QString RingRuleNote() { return Tr("halka: yarı debi, yarı uzunluk"); }
 
+QString SeriesCaption() { return Tr("Seri"); }
+QString ExistingCaption() { return Tr("Mevcut"); }
+QString MethodCaption() { return Tr("Yöntem"); }
+QString OtherMethodLossCaption() { return Tr("Diğer Yöntemle Kayıp (bar)"); }
+QString ExistingMark(bool existing) { return existing ? Tr("evet") : QString(); }
+
+QString MethodName(Method method) {
+    switch (method) {
+        case Method::Relation: return Tr("bağıntı");
+        case Method::DarcyWeisbach: return Tr("Darcy–Weisbach");
+    }
+    return {};
+}
+
+const PipeSeries* SeriesOfSegment(const SegmentResult& result, const std::vector<PipeSeries>& series) {
+    if (result.Problem == SegmentProblem::UnknownSeries || result.Series >= series.size()) return nullptr;
+    return &series[result.Series];
+}
+
 QString RelationOutsideSteelNote() {
     return Tr("bağıntı çelik boru için kuruldu; bu malzeme için Darcy–Weisbach yöntemini seçin");
 }

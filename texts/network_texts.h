@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <vector>
 
 #include "sizing/network.h"
 #include "sizing/network_sizing.h"
@@ -45,6 +46,23 @@ QString RingRuleNote();
 //   "payından fazla kaybediyor: 0,0310 bar, payı 0,0240 bar; payı karşılayan boru 2\" (DN 50)"
 QString SegmentNote(const SegmentResult& result, double velocityLimit, const QLocale& locale,
                     const PipeSeries* series = nullptr);
+
+// The captions of the columns of the series and the method: "Seri", "Mevcut", "Yöntem",
+// "Diğer Yöntemle Kayıp (bar)".
+QString SeriesCaption();
+QString ExistingCaption();
+QString MethodCaption();
+QString OtherMethodLossCaption();
+
+// Whether a segment is an existing line, in a column of its own: "evet" for one, empty otherwise.
+QString ExistingMark(bool existing);
+
+// A method as the user reads it: Relation -> "bağıntı", DarcyWeisbach -> "Darcy–Weisbach".
+QString MethodName(Method method);
+
+// The series a result was sized in, among `series` (those it was sized with); nullptr for a segment whose
+// series is not known.
+const PipeSeries* SeriesOfSegment(const SegmentResult& result, const std::vector<PipeSeries>& series);
 
 // The note of a network sized by the relation in a series that is not of steel
 // (NetworkSizing::RelationOutsideSteel).

@@ -83,7 +83,7 @@ const std::vector<std::pair<int, ProjectColumn>> kTableColumns{
     {5, ProjectColumn::Consumption},    {6, ProjectColumn::Flow},          {7, ProjectColumn::EffectiveLength},
     {8, ProjectColumn::Share},          {9, ProjectColumn::MinimumDiameter}, {10, ProjectColumn::Pipe},
     {11, ProjectColumn::InnerDiameter}, {12, ProjectColumn::PressureLoss}, {13, ProjectColumn::InletPressure},
-    {14, ProjectColumn::OutletPressure}, {15, ProjectColumn::AirVelocity}, {16, ProjectColumn::Note},
+    {14, ProjectColumn::OutletPressure}, {15, ProjectColumn::AirVelocity}, {20, ProjectColumn::Note},
 };
 
 }  // namespace
