@@ -97,4 +97,11 @@ std::vector<PipeSeries> SeriesOfProject(const Project& project) {
     return all;
 }
 
+const PipeSeries* SeriesOfProjectAt(const Project& project, std::size_t index) {
+    const std::vector<PipeSeries>& shipped = ShippedPipeSeries();
+    if (index < shipped.size()) return &shipped[index];
+    index -= shipped.size();
+    return index < project.OwnSeries.size() ? &project.OwnSeries[index] : nullptr;
+}
+
 }  // namespace tesmiran

@@ -34,4 +34,7 @@ const std::vector<PipeSeries>& ShippedPipeSeries();
 // The series a project is sized with: the program's, then the project's own.
 std::vector<PipeSeries> SeriesOfProject(const Project& project);
 
+// The series at `index` of SeriesOfProject(project), without making the list; nullptr past its end.
+const PipeSeries* SeriesOfProjectAt(const Project& project, std::size_t index);
+
 }  // namespace tesmiran

@@ -1,11 +1,11 @@
 #include "project/project_document.h"
-#include "project/pipe_catalogue.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
+#include "project/pipe_catalogue.h"
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
 #include "texts/error_message.h"

@@ -1,11 +1,11 @@
 #include "report/project_report.h"
-#include "project/pipe_catalogue.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
 #include <array>
 
+#include "project/pipe_catalogue.h"
 #include "report/report_contents.h"
 #include "report/report_html.h"
 #include "report/report_pdf.h"

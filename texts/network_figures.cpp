@@ -42,7 +42,8 @@ SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, c
         figures.Flow = ShortestFixedText(static_cast<float>(result.Flow), locale);
         figures.EffectiveLength = FixedDecimalsText(result.EffectiveLength, 1, locale);
         figures.Share = bar(result.Share);
-        figures.MinimumDiameter = DiameterText(result.MinimumDiameter, locale);
+        // An existing line is not sized: it has no diameter of its own to meet its share.
+        if (!result.Existing) figures.MinimumDiameter = DiameterText(result.MinimumDiameter, locale);
         figures.InletPressure = bar(result.InletPressure);
     }
     if (sized) {
