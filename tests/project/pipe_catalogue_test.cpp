@@ -3,8 +3,11 @@
 
 #include <QJsonDocument>
 #include <QtTest>
+#include <cmath>
+#include <utility>
 
 #include "project/pipe_catalogue.h"
+#include "project/project_file.h"
 #include "sizing/network_sizing.h"
 #include "sizing/pipe_sizing.h"
 
@@ -22,6 +25,7 @@ private slots:
     void aSeriesThatCannotBeIsRefused_data();
     void aSeriesThatCannotBeIsRefused();
     void aProjectOnTheCatalogueSizesAsTheTable();
+    void theExtensionOfTheReadmeSizesAsTheReference();
 };
 
 void PipeCatalogueTest::everySeriesReads() {
@@ -133,6 +137,38 @@ void PipeCatalogueTest::aProjectOnTheCatalogueSizesAsTheTable() {
         QCOMPARE(data.Segments[i].PressureLoss, table.Segments[i].PressureLoss);
         QCOMPARE(data.Segments[i].EffectiveLength, table.Segments[i].EffectiveLength);
     }
+}
+
+// tests/project/extension_example.tesmiran: an existing header kept, two drops in a project's aluminium
+// series, by Darcy–Weisbach; the figures of tests/tools/reference_network_series.py (its second network).
+void PipeCatalogueTest::theExtensionOfTheReadmeSizesAsTheReference() {
+    const ProjectReading reading =
+        ReadProjectFile(QStringLiteral(TESMIRAN_PROJECT_FIXTURES "/extension_example.tesmiran"));
+    QVERIFY2(reading.Failure.isEmpty(), qPrintable(reading.Failure));
+    const Project& project = *reading.Read;
+    const NetworkSizing sizing = SizeNetworks(project.Networks, project.Sizing, SeriesOfProject(project)).front();
+    struct Row {
+        std::size_t Series, Size;
+        double Share, Loss, Outlet, Velocity;
+    };
+    const Row kRows[] = {
+        {0, 9, 0.081632653061224483, 0.014894161768625106, 6.9851058382313749, 3.6365256585538406},
+        {5, 1, 0.085105838231374895, 0.082661678437312078, 6.9024441597940625, 13.704171778137308},
+        {5, 2, 0.085105838231374895, 0.07645709401369763, 6.9086487442176772, 12.618918697966148},
+    };
+    QCOMPARE(sizing.Segments.size(), std::size(kRows));
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const SegmentResult& result = sizing.Segments[i];
+        QCOMPARE(result.Problem, SegmentProblem::None);
+        QCOMPARE(result.Series, kRows[i].Series);
+        QCOMPARE(result.SeriesSize, kRows[i].Size);
+        for (const auto& [got, expected] : {std::pair{result.Share, kRows[i].Share}, {result.PressureLoss, kRows[i].Loss},
+                                            {result.OutletPressure, kRows[i].Outlet}, {result.AirVelocity, kRows[i].Velocity}}) {
+            QVERIFY2(std::fabs(got - expected) <= std::fabs(expected) * 1e-11, qPrintable(QString::number(got, 'g', 17)));
+        }
+    }
+    QVERIFY(sizing.Segments[0].Existing);
+    QVERIFY(!sizing.Segments[0].OverShare);
 }
 
 QTEST_GUILESS_MAIN(PipeCatalogueTest)
