@@ -113,10 +113,21 @@ QString SegmentCell(ProjectColumn column, const Segment& segment, const SegmentF
     }
 }
 
-QString NetworkPart(std::size_t number, const Network& network, const NetworkSizing& sizing, const Settings& settings) {
+QString NetworkPart(std::size_t number, const Network& network, const NetworkSizing& sizing, const Project& project) {
+    const Settings& settings = project.Sizing;
     QString html = HtmlHeading(QStringLiteral("Şebeke %1: %2").arg(number).arg(Line(network.Name)));
     html += HtmlParagraph(QStringLiteral("Kompresör dairesinde giriş basıncı %1 (efektif).")
                               .arg(EscapedHtml(Metres(network.InletPressure, QStringLiteral("bar")))));
+    // The network's series, and the method: what its sizes are picked from, and how their losses are reckoned.
+    const std::vector<PipeSeries> all = SeriesOfProject(project);
+    const std::string id = !network.Series.empty() ? network.Series : !all.empty() ? all.front().Id : std::string();
+    for (const PipeSeries& series : all) {
+        if (series.Id != id) continue;
+        html += HtmlParagraph(QStringLiteral("Boru serisi: %1; hesap yöntemi: %2. Serinin kaynağı: %3")
+                                  .arg(EscapedHtml(QString::fromStdString(series.Name)),
+                                       EscapedHtml(MethodName(settings.LossMethod)),
+                                       EscapedHtml(QString::fromStdString(series.Source))));
+    }
     if (sizing.Segments.empty()) return html + HtmlParagraph(QStringLiteral("Bu şebekede hat yok."));
 
     QStringList heads{ColumnCaption(ProjectColumn::Number), QStringLiteral("Hat")};
@@ -128,7 +139,9 @@ QString NetworkPart(std::size_t number, const Network& network, const NetworkSiz
     QStringList notes;
     for (const SegmentResult& result : sizing.Segments) {
         const Segment& segment = *SegmentAt(network, result.Path);
-        const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, QLocale());
+        const PipeSeries* series =
+            result.Problem == SegmentProblem::UnknownSeries ? nullptr : SeriesOfProjectAt(project, result.Series);
+        const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, QLocale(), series);
         const QString outline = QStringLiteral("%1.%2").arg(number).arg(QString::fromStdString(OutlineNumber(result.Path)));
         const QString name = Line(segment.Name);
         rows += QStringLiteral("<tr>") + Cell(outline) + Cell(name);
@@ -148,6 +161,7 @@ QString NetworkPart(std::size_t number, const Network& network, const NetworkSiz
         }
     }
     html += HeadedTable(heads, rows, QStringLiteral("segments"));
+    if (sizing.RelationOutsideSteel) html += HtmlWarning(RelationOutsideSteelNote());
     for (const QString& warning : warnings) html += HtmlWarning(warning);
     for (const QString& note : notes) html += HtmlParagraph(EscapedHtml(note));
     html += HtmlParagraph(QStringLiteral("<b>%1</b>").arg(EscapedHtml(LowestPressureLine(network, sizing, settings))));
@@ -158,6 +172,28 @@ QString NetworkPart(std::size_t number, const Network& network, const NetworkSiz
     html += HtmlHeading(QStringLiteral("Bağlantı parçaları"));
     html += HeadedTable({ColumnCaption(ProjectColumn::Number), QStringLiteral("Hat"), ColumnName(ProjectColumn::Fittings)},
                         fittingRows, QStringLiteral("fittings"));
+    return html;
+}
+
+// The other method, where the project takes it: its equations, constants and their sources.
+QString DarcyWeisbachHtml(const Settings& settings) {
+    const QLocale locale;
+    QString html = HtmlParagraph(QStringLiteral(
+        "<b>Darcy–Weisbach.</b> Bu projenin kayıpları bağıntıyla değil, Darcy–Weisbach yöntemiyle hesaplanır. "
+        "Serbest hava ISO 1217'nin başvuru durumundadır (1 bar mutlak, 20 °C): ṁ = ρ<sub>ref</sub> · Q / 60, "
+        "ρ = p / (R T), R = 287,05 J/(kg·K). Hattın mutlak basıncı efektif basınç ile yerin atmosfer basıncının "
+        "toplamıdır; atmosfer basıncı standart atmosferden, p<sub>atm</sub> = 101325 · (1 − 2,25577·10⁻⁵ · h)"
+        "<sup>5,25588</sup> Pa (rakım h = %1 m); hattaki hava %2 °C'dir, viskozitesi Sutherland'e göre "
+        "μ = 1,458·10⁻⁶ · T<sup>1,5</sup> / (T + 110,4) Pa·s.")
+            .arg(ShortestFixedText(settings.Altitude, locale), ShortestFixedText(settings.Temperature, locale)));
+    html += HtmlParagraph(QStringLiteral(
+        "Sürtünme katsayısı Re 2000'in altında 64/Re, 4000'in üstünde Colebrook–White'ın "
+        "1/√f = −2 log<sub>10</sub>(ε/(3,7 D) + 2,51/(Re √f)) denkleminin tam çözümü, aradaki geçişte ikisi "
+        "arasında Re ile doğrusal; ε borunun serisinin mutlak pürüzlülüğü. Hat boyunca akış izotermal ve "
+        "sıkıştırılabilirdir: p₁² − p₂² = (ṁ/A)² · R·T · (f·L/D + 2·ln(p₁/p₂)), kayıp p₁ − p₂ için çözülür. "
+        "Çözümü olmayan (kayıp basıncın hepsini alır) ya da iki ucundan birinde hızı Mach 0,3'ü (γ = 1,4) aşan bir "
+        "boru bu hat için küçüktür. Boru, serisinin payı karşılayan en küçük ölçüsüdür; en az iç çap, payı "
+        "karşılayan sürekli çaptır (0,01 mm'ye dek). Hız sınırları hattın giriş yoğunluğunda denetlenir."));
     return html;
 }
 
@@ -200,6 +236,7 @@ QString MethodPart(const Settings& settings) {
         "karşılayan en küçük standart ölçüdür. Bağlantı parçalarının eşdeğer uzunlukları yüzünden ölçüler iki "
         "değer arasında gidip geliyorsa, gidip gelen her hat bunların büyüğünü en küçük ölçüsü olarak alır; "
         "ölçüsü payının ve hız sınırının istediğinden büyük kalan hat, notunda bunu söyler."));
+    if (settings.LossMethod == Method::DarcyWeisbach) html += DarcyWeisbachHtml(settings);
     html += PipeTableSourceHtml() + PipeTableHtml();
     html += LengthPerDiameterSourceHtml() + FittingsTableHtml();
     return html;
@@ -225,7 +262,7 @@ std::vector<ReportPart> ProjectReportParts(const Project& project, const std::ve
                                            const QDateTime& madeAt) {
     std::vector<ReportPart> parts{{HeadPart(project, sizings, madeAt), QPageLayout::Portrait}};
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
-        parts.push_back({WideTables(NetworkPart(n + 1, project.Networks[n], sizings[n], project.Sizing)),
+        parts.push_back({WideTables(NetworkPart(n + 1, project.Networks[n], sizings[n], project)),
                          QPageLayout::Landscape});
     }
     parts.push_back({MethodPart(project.Sizing), QPageLayout::Portrait});
