@@ -15,7 +15,8 @@
 // a size of its series (or its typed bore), its outlet its inlet less its loss and above 0; a new line within
 // its share and its limit; an existing line saying whether it is over its share and too fast; nothing left
 // only below an existing line; no path over the permitted loss but through an existing line that says it
-// loses more than its share; the same fixed point and the same sizing again.
+// loses more than its share; the other method's loss finite and not negative; the same fixed point and the
+// same sizing again.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -315,6 +316,11 @@ void CheckInSeries(FuzzedDataProvider& provider, const tesmiran::Network& plain,
         if (!overdrawn && !(LossOfPath(sizing, placed, i) <= mostLoss)) {
             Fail("a path loses more than the permitted loss, through no existing line over its share", &r);
         }
+    }
+    NetworkSizing other = sizing;
+    tesmiran::AddOtherMethodLosses(network, settings, series, other);
+    for (const SegmentResult& r : other.Segments) {
+        if (!std::isfinite(r.OtherMethodLoss) || r.OtherMethodLoss < 0.0) Fail("the other method's loss is no loss", &r);
     }
     const NetworkSizing again = tesmiran::SizeNetworkWithOneMorePass(network, settings, series);
     if (again.Segments != sizing.Segments) Fail("one more pass changes a figure (series)");

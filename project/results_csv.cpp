@@ -90,7 +90,10 @@ QByteArray ResultsCsv(const Project& project, const QLocale& locale, bool withBy
     const QChar separator = DisplayDecimalSeparator(locale) == ',' ? QLatin1Char(';') : QLatin1Char(',');
     QString text = Row(Header(), separator);
     const std::vector<PipeSeries> series = SeriesOfProject(project);
-    const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing, series);
+    std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing, series);
+    for (std::size_t n = 0; n < sizings.size(); ++n) {
+        AddOtherMethodLosses(project.Networks[n], project.Sizing, series, sizings[n]);
+    }
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         const Network& network = project.Networks[n];
         for (const SegmentResult& result : sizings[n].Segments) {

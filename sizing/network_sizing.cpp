@@ -474,25 +474,6 @@ FixedPoint SizeToFixedPoint(const Network& network, const Settings& settings, co
     return point;
 }
 
-// The loss of each segment with figures by the other method, in the same bore, once the sizing is done.
-void AddOtherMethodLosses(const std::vector<Node>& nodes, const SeriesContext& context, NetworkSizing& sizing) {
-    if (context.Other == nullptr) return;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        SegmentResult& result = sizing.Segments[i];
-        if (result.Problem != SegmentProblem::None) continue;
-        const Node& node = nodes[i];
-        const PipeSeries& series = context.Series[node.Series];
-        const double bore = node.Existing ? node.ExistingBore : series.Sizes[result.SeriesSize].Inner;
-        LineFlow line;
-        line.Flow = node.Input->Ring ? result.Flow / 2.0 : result.Flow;
-        line.Length = node.Input->Ring ? result.EffectiveLength / 2.0 : result.EffectiveLength;
-        line.InletPressure = result.InletPressure;
-        const BoreFigures figures = context.Other->InBore(line, context.Other->Bore(bore), series.Roughness);
-        result.HasOtherMethodLoss = figures.Solved;
-        result.OtherMethodLoss = figures.Solved ? figures.Loss : 0.0;
-    }
-}
-
 bool UsesOtherThanSteel(const std::vector<Node>& nodes, const SeriesContext& context, const NetworkSizing& sizing) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (sizing.Segments[i].Problem == SegmentProblem::UnknownSeries) continue;
@@ -526,7 +507,6 @@ struct Methods {
 
 NetworkSizing Finished(FixedPoint& point, const Settings& settings, const SeriesContext& context) {
     FindLowestPressure(point.Nodes, point.Sizing);
-    AddOtherMethodLosses(point.Nodes, context, point.Sizing);
     point.Sizing.RelationOutsideSteel =
         settings.LossMethod == Method::Relation && UsesOtherThanSteel(point.Nodes, context, point.Sizing);
     return std::move(point.Sizing);
@@ -554,6 +534,33 @@ NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings&
     SizeOnePass(point.Nodes, point.Last, point.Smallest, network, settings, methods.Context, point.AtCompressorRoom,
                 point.Sizing.Segments);
     return Finished(point, settings, methods.Context);
+}
+
+void AddOtherMethodLosses(const Network& network, const Settings& settings, std::span<const PipeSeries> series,
+                          NetworkSizing& sizing) {
+    const Methods methods(settings, series);
+    const LossMethod* other = methods.Context.Other;
+    if (other == nullptr) return;
+    for (SegmentResult& result : sizing.Segments) {
+        if (result.Problem != SegmentProblem::None || result.Series >= methods.Context.Series.size()) continue;
+        const Segment* segment = SegmentAt(network, result.Path);
+        const PipeSeries& own = methods.Context.Series[result.Series];
+        double bore = 0.0;
+        if (result.SeriesSize < own.Sizes.size()) {
+            bore = own.Sizes[result.SeriesSize].Inner;
+        } else if (segment != nullptr && segment->Existing) {
+            bore = segment->Existing->InnerDiameter;
+        } else {
+            continue;
+        }
+        LineFlow line;
+        line.Flow = result.Ring ? result.Flow / 2.0 : result.Flow;
+        line.Length = result.Ring ? result.EffectiveLength / 2.0 : result.EffectiveLength;
+        line.InletPressure = result.InletPressure;
+        const BoreFigures figures = other->InBore(line, other->Bore(bore), own.Roughness);
+        result.HasOtherMethodLoss = figures.Solved;
+        result.OtherMethodLoss = figures.Solved ? figures.Loss : 0.0;
+    }
 }
 
 std::vector<NetworkSizing> SizeNetworks(std::span<const Network> networks, const Settings& settings,

@@ -146,7 +146,8 @@ struct SegmentResult {
     bool OverShare = false;
     bool TooFast = false;
     std::size_t SizeForShare = kNoSeriesSize;  // where OverShare: the smallest size that would keep to the share
-    // The loss in the same bore by the other method, for the margin between them, where it has one.
+    // The loss in the same bore by the other method, for the margin between them, where it has one: not
+    // reckoned by the sizing, but by AddOtherMethodLosses for what shows it.
     bool HasOtherMethodLoss = false;
     double OtherMethodLoss = 0.0;
 
@@ -189,6 +190,13 @@ NetworkSizing SizeNetwork(const Network& network, const Settings& settings);
 // lengths are taken in the size's inner diameter. With no series given, the DIN 2440 sizes of
 // StandardPipeSizes; for the relation on them the figures are SizeNetwork's to the bit.
 NetworkSizing SizeNetwork(const Network& network, const Settings& settings, std::span<const PipeSeries> series);
+
+// The loss of each segment with figures of `sizing` (SizeNetwork of `network` under `settings` with `series`)
+// by the other method in the same bore: Darcy–Weisbach at the project's altitude and temperature beside the
+// relation (none where those are not valid), the relation beside Darcy–Weisbach. Kept apart from the
+// sizing, which the window runs on every change, since only the results table shows it.
+void AddOtherMethodLosses(const Network& network, const Settings& settings, std::span<const PipeSeries> series,
+                          NetworkSizing& sizing);
 
 // Whether a series is of steel, for which the relation was made: the program's DIN 2440 and EN 10312 series.
 bool IsSteelSeries(const PipeSeries& series);

@@ -114,7 +114,8 @@ void ExpectClose(double actual, double expected) { EXPECT_NEAR(actual, expected,
 TEST(NetworkSeriesTest, DarcyWeisbachNetworksAgreeWithTheReference) {
     for (const NetworkCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
-        const NetworkSizing sizing = SizeNetwork(c.Layout, DarcyWeisbach(), kSeries);
+        NetworkSizing sizing = SizeNetwork(c.Layout, DarcyWeisbach(), kSeries);
+        AddOtherMethodLosses(c.Layout, DarcyWeisbach(), kSeries, sizing);
         ASSERT_EQ(sizing.Segments.size(), c.Segments.size());
         for (std::size_t i = 0; i < c.Segments.size(); ++i) {
             SCOPED_TRACE(i);
@@ -256,7 +257,8 @@ TEST(NetworkSeriesTest, DarcyWeisbachWithConditionsThatCannotBeIsInvalidSettings
         EXPECT_EQ(SizeNetwork(WorkedExample(), settings, kSeries).Problem, SegmentProblem::InvalidSettings);
         // The relation does not look at them; they only leave it no other method's figure.
         settings.LossMethod = Method::Relation;
-        const NetworkSizing relation = SizeNetwork(WorkedExample(), settings, kSeries);
+        NetworkSizing relation = SizeNetwork(WorkedExample(), settings, kSeries);
+        AddOtherMethodLosses(WorkedExample(), settings, kSeries, relation);
         EXPECT_EQ(relation.Problem, SegmentProblem::None);
         EXPECT_FALSE(relation.Segments.front().HasOtherMethodLoss);
     }
