@@ -6,7 +6,9 @@
 // the check of every standard size and of a fourth text as an inner diameter, and a bore is too narrow
 // exactly when it is below the diameter. With counts of the fittings from the rest of the input, the
 // effective length for the texts never fails, and its size is never smaller than the size without fittings
-// and is the size a press gives for its length.
+// and is the size a press gives for its length. The value of an effective length, as the network sizing
+// takes it without texts, is the reading of its text, for the stored length in every size and for any length
+// a single holds and any addition taken from the rest of the input.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -153,6 +155,23 @@ void CheckEffectiveLength(const std::string& flow, const std::string& length, co
     }
 }
 
+// Whether a value the sizing takes without texts is the reading of `text`, failures alike.
+template <typename Value, typename Text>
+bool IsTextReadBack(Value value, Text text) {
+    std::optional<double> read;
+    std::optional<double> taken;
+    try {
+        read = tesmiran::ReadNumber(text());
+    } catch (const tesmiran::RuntimeError&) {
+    }
+    try {
+        taken = value();
+    } catch (const tesmiran::RuntimeError&) {
+    }
+    return read.has_value() == taken.has_value() &&
+           (!read || std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(*taken));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -233,5 +252,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     CheckEffectiveLength(flow, length, pressure, counts, &sizing);
+    // The stored length, where it is one, in every size.
+    const bool storedLength = std::isfinite(sizing.PipeLength) && sizing.PipeLength >= 0.0f;
+    for (const tesmiran::StandardPipeSize& pipe : tesmiran::StandardPipeSizes) {
+        const float stored = sizing.PipeLength;
+        if (storedLength &&
+            !IsTextReadBack([&] { return tesmiran::EffectiveLengthValueInSize(stored, counts, pipe); },
+                            [&] { return tesmiran::EffectiveLengthInSize(stored, counts, pipe).Total; })) {
+            Fail("the value of an effective length is not its text read back", flow, length, pressure);
+        }
+    }
+    // Any length a single holds, and any addition.
+    const float straight = std::fabs(std::bit_cast<float>(provider.ConsumeIntegral<std::uint32_t>()));
+    const std::uint64_t added = provider.ConsumeIntegral<std::uint64_t>();
+    if (std::isfinite(straight) &&
+        !IsTextReadBack(
+            [&] { return tesmiran::RoundedUpLengthValue(straight, added); },
+            [&] { return tesmiran::RoundUpToTenth(tesmiran::ShortestLengthText(straight), added).Total; })) {
+        std::fprintf(stderr, "the value of %a + %llu tenths of a millimetre rounded up is not its text read back\n",
+                     static_cast<double>(straight), static_cast<unsigned long long>(added));
+        std::abort();
+    }
     return 0;
 }

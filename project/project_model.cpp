@@ -12,6 +12,7 @@
 #include "project/pipe_catalogue.h"
 #include "project/project_file.h"
 #include "project/segment_clipboard.h"
+#include "texts/figure_columns.h"
 #include "texts/network_figures.h"
 #include "texts/network_texts.h"
 #include "texts/one_line_text.h"
@@ -91,23 +92,7 @@ bool IsNumber(ProjectColumn column) {
     }
 }
 
-QString FigureText(const SegmentFigures& figures, ProjectColumn column) {
-    switch (column) {
-        case ProjectColumn::Flow: return figures.Flow;
-        case ProjectColumn::EffectiveLength: return figures.EffectiveLength;
-        case ProjectColumn::Share: return figures.Share;
-        case ProjectColumn::MinimumDiameter: return figures.MinimumDiameter;
-        case ProjectColumn::Pipe: return figures.Pipe;
-        case ProjectColumn::InnerDiameter: return figures.InnerDiameter;
-        case ProjectColumn::PressureLoss: return figures.PressureLoss;
-        case ProjectColumn::InletPressure: return figures.InletPressure;
-        case ProjectColumn::OutletPressure: return figures.OutletPressure;
-        case ProjectColumn::AirVelocity: return figures.AirVelocity;
-        case ProjectColumn::DecidedBy: return figures.DecidedBy;
-        case ProjectColumn::Note: return figures.Note;
-        default: return {};
-    }
-}
+QString FigureText(const SegmentFigures& figures, ProjectColumn column) { return FigureInColumn(figures, column); }
 
 QByteArray PlacesBytes(const QUuid& tree, const std::vector<ProjectPlace>& places) {
     QByteArray bytes;

@@ -9,7 +9,9 @@
 #include "report/report_contents.h"
 #include "report/report_html.h"
 #include "report/report_pdf.h"
+#include "report/schematic_pages.h"
 #include "sizing/chosen_pipe_check.h"
+#include "texts/figure_columns.h"
 #include "texts/network_figures.h"
 #include "texts/network_texts.h"
 #include "texts/one_line_text.h"
@@ -95,46 +97,58 @@ QString SegmentCell(ProjectColumn column, const Segment& segment, const SegmentF
     const QLocale locale;
     switch (column) {
         case ProjectColumn::Kind:
-            return Cell(segment.Ring ? SegmentKindName(segment.Kind) + QStringLiteral(" (halka)") : SegmentKindName(segment.Kind));
-        case ProjectColumn::StraightLength: return Cell(ShortestFixedText(segment.StraightLength, locale), true);
-        case ProjectColumn::Consumption: return Cell(ShortestFixedText(segment.Consumption, locale), true);
-        case ProjectColumn::Flow: return Cell(figures.Flow, true);
-        case ProjectColumn::EffectiveLength: return Cell(figures.EffectiveLength, true);
-        case ProjectColumn::Share: return Cell(figures.Share, true);
-        case ProjectColumn::MinimumDiameter: return Cell(figures.MinimumDiameter, true);
-        case ProjectColumn::Pipe: return QStringLiteral("<td><b>%1</b></td>").arg(EscapedHtml(figures.Pipe));
-        case ProjectColumn::InnerDiameter: return Cell(figures.InnerDiameter, true);
-        case ProjectColumn::PressureLoss: return Cell(figures.PressureLoss, true);
-        case ProjectColumn::InletPressure: return Cell(figures.InletPressure, true);
-        case ProjectColumn::OutletPressure: return Cell(figures.OutletPressure, true);
-        case ProjectColumn::AirVelocity: return Cell(figures.AirVelocity, true);
-        case ProjectColumn::DecidedBy: return Cell(figures.DecidedBy);
-        default: return Cell({});
+            return segment.Ring ? SegmentKindName(segment.Kind) + QStringLiteral(" (halka)") : SegmentKindName(segment.Kind);
+        case ProjectColumn::StraightLength: return ShortestFixedText(segment.StraightLength, locale);
+        case ProjectColumn::Consumption: return ShortestFixedText(segment.Consumption, locale);
+        default: return FigureInColumn(figures, column);
     }
 }
 
-QString NetworkPart(std::size_t number, const Network& network, const NetworkSizing& sizing, const Project& project) {
+// The point sizes of the wide tables: the segments' in 8 pt, the fittings' in 9 pt, for their many columns
+// and long texts; the rest of the report is set in 10 pt.
+constexpr double kSegmentTablePointSize = 8.0;
+constexpr double kFittingTablePointSize = 9.0;
+// How many warnings or notes stand in one block of rich text, small enough to break between pages.
+constexpr qsizetype kParagraphsPerBlock = 20;
+
+ReportBlock Text(const QString& html, bool keepWithNext = false) { return {html, std::nullopt, keepWithNext}; }
+
+ReportBlock Table(std::vector<ReportColumn> columns, std::vector<QStringList> rows, double pointSize = 10.0) {
+    return {{}, ReportTable{std::move(columns), std::move(rows), pointSize}, false};
+}
+
+// Paragraphs of rich text in blocks of a few each.
+void AddParagraphs(std::vector<ReportBlock>& blocks, const QStringList& paragraphs) {
+    for (qsizetype first = 0; first < paragraphs.size(); first += kParagraphsPerBlock) {
+        blocks.push_back(Text(paragraphs.mid(first, kParagraphsPerBlock).join(QString())));
+    }
+}
+
+std::vector<ReportBlock> NetworkPart(std::size_t number, const Network& network, const NetworkSizing& sizing,
+                                     const Project& project) {
     const Settings& settings = project.Sizing;
-    QString html = HtmlHeading(QStringLiteral("Şebeke %1: %2").arg(number).arg(Line(network.Name)));
-    html += HtmlParagraph(QStringLiteral("Kompresör dairesinde giriş basıncı %1 (efektif).")
+    QString head = HtmlHeading(QStringLiteral("Şebeke %1: %2").arg(number).arg(Line(network.Name)));
+    head += HtmlParagraph(QStringLiteral("Kompresör dairesinde giriş basıncı %1 (efektif).")
                               .arg(EscapedHtml(Metres(network.InletPressure, QStringLiteral("bar")))));
     // The network's series, and the method: what its sizes are picked from, and how their losses are reckoned.
     const std::vector<PipeSeries> all = SeriesOfProject(project);
     const std::string id = !network.Series.empty() ? network.Series : !all.empty() ? all.front().Id : std::string();
     for (const PipeSeries& series : all) {
         if (series.Id != id) continue;
-        html += HtmlParagraph(QStringLiteral("Boru serisi: %1; hesap yöntemi: %2. Serinin kaynağı: %3")
+        head += HtmlParagraph(QStringLiteral("Boru serisi: %1; hesap yöntemi: %2. Serinin kaynağı: %3")
                                   .arg(EscapedHtml(QString::fromStdString(series.Name)),
                                        EscapedHtml(MethodName(settings.LossMethod)),
                                        EscapedHtml(QString::fromStdString(series.Source))));
     }
-    if (sizing.Segments.empty()) return html + HtmlParagraph(QStringLiteral("Bu şebekede hat yok."));
+    if (sizing.Segments.empty()) return {Text(head + HtmlParagraph(QStringLiteral("Bu şebekede hat yok.")))};
 
-    QStringList heads{ColumnCaption(ProjectColumn::Number), QStringLiteral("Hat")};
-    for (ProjectColumn column : kSegmentColumns) heads << ColumnCaption(column);
-    QString rows;
-    QString fittingRows;
-    QString machineRows;
+    std::vector<ReportColumn> columns{{ColumnCaption(ProjectColumn::Number)}, {QStringLiteral("Hat")}};
+    for (ProjectColumn column : kSegmentColumns) {
+        columns.push_back({ColumnCaption(column),
+                           column != ProjectColumn::Kind && column != ProjectColumn::Pipe && column != ProjectColumn::DecidedBy,
+                           column == ProjectColumn::Pipe});
+    }
+    std::vector<QStringList> rows, fittingRows, machineRows;
     QStringList warnings;
     QStringList notes;
     for (const SegmentResult& result : sizing.Segments) {
@@ -144,35 +158,32 @@ QString NetworkPart(std::size_t number, const Network& network, const NetworkSiz
         const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, QLocale(), series);
         const QString outline = QStringLiteral("%1.%2").arg(number).arg(QString::fromStdString(OutlineNumber(result.Path)));
         const QString name = Line(segment.Name);
-        rows += QStringLiteral("<tr>") + Cell(outline) + Cell(name);
-        for (ProjectColumn column : kSegmentColumns) rows += SegmentCell(column, segment, figures);
-        rows += QStringLiteral("</tr>");
-        fittingRows += QStringLiteral("<tr>") + Cell(outline) + Cell(name) + Cell(FittingsSummary(segment.Fittings)) +
-                       QStringLiteral("</tr>");
+        QStringList row{outline, name};
+        for (ProjectColumn column : kSegmentColumns) row << SegmentCell(column, segment, figures);
+        rows.push_back(std::move(row));
+        fittingRows.push_back({outline, name, FittingsSummary(segment.Fittings)});
         if (segment.Children.empty()) {
-            machineRows += QStringLiteral("<tr>") + Cell(outline) + Cell(name) +
-                           Cell(figures.OutletPressure.isEmpty() ? QStringLiteral("—") : figures.OutletPressure, true) +
-                           QStringLiteral("</tr>");
+            machineRows.push_back({outline, name, figures.OutletPressure.isEmpty() ? QStringLiteral("—") : figures.OutletPressure});
         }
         if (result.Problem != SegmentProblem::None) {
-            warnings << QStringLiteral("%1 %2: %3").arg(outline, name, figures.Note);
+            warnings << HtmlWarning(QStringLiteral("%1 %2: %3").arg(outline, name, figures.Note));
         } else if (!figures.Note.isEmpty()) {
-            notes << QStringLiteral("%1 %2: %3").arg(outline, name, figures.Note);
+            notes << HtmlParagraph(EscapedHtml(QStringLiteral("%1 %2: %3").arg(outline, name, figures.Note)));
         }
     }
-    html += HeadedTable(heads, rows, QStringLiteral("segments"));
-    if (sizing.RelationOutsideSteel) html += HtmlWarning(RelationOutsideSteelNote());
-    for (const QString& warning : warnings) html += HtmlWarning(warning);
-    for (const QString& note : notes) html += HtmlParagraph(EscapedHtml(note));
-    html += HtmlParagraph(QStringLiteral("<b>%1</b>").arg(EscapedHtml(LowestPressureLine(network, sizing, settings))));
-    html += HtmlHeading(QStringLiteral("Makinelerdeki basınçlar"));
-    html += HeadedTable({ColumnCaption(ProjectColumn::Number), QStringLiteral("Makine"),
-                         QStringLiteral("Basınç (bar, efektif)")},
-                        machineRows, QStringLiteral("machines"));
-    html += HtmlHeading(QStringLiteral("Bağlantı parçaları"));
-    html += HeadedTable({ColumnCaption(ProjectColumn::Number), QStringLiteral("Hat"), ColumnName(ProjectColumn::Fittings)},
-                        fittingRows, QStringLiteral("fittings"));
-    return html;
+    std::vector<ReportBlock> blocks{Text(head, true), Table(std::move(columns), std::move(rows), kSegmentTablePointSize)};
+    if (sizing.RelationOutsideSteel) warnings.prepend(HtmlWarning(RelationOutsideSteelNote()));
+    AddParagraphs(blocks, warnings);
+    AddParagraphs(blocks, notes);
+    blocks.push_back(Text(HtmlParagraph(QStringLiteral("<b>%1</b>").arg(EscapedHtml(LowestPressureLine(network, sizing, settings))))));
+    blocks.push_back(Text(HtmlHeading(QStringLiteral("Makinelerdeki basınçlar")), true));
+    blocks.push_back(Table({{ColumnCaption(ProjectColumn::Number)}, {QStringLiteral("Makine")},
+                            {QStringLiteral("Basınç (bar, efektif)"), true}},
+                           std::move(machineRows)));
+    blocks.push_back(Text(HtmlHeading(QStringLiteral("Bağlantı parçaları")), true));
+    blocks.push_back(Table({{ColumnCaption(ProjectColumn::Number)}, {QStringLiteral("Hat")}, {ColumnName(ProjectColumn::Fittings)}},
+                           std::move(fittingRows), kFittingTablePointSize));
+    return blocks;
 }
 
 // The other method, where the project takes it: its equations, constants and their sources.
@@ -242,41 +253,27 @@ QString MethodPart(const Settings& settings) {
     return html;
 }
 
-// The report's style beside the page's: the wide tables in a smaller font.
-QString WideTables(const QString& html) {
-    return QStringLiteral("<style>table.segments td { font-size: 8pt; } table.fittings td { font-size: 9pt; }</style>") + html;
-}
-
-ReportPainter PainterOf(const Project& project) {
-    return [project](QPagedPaintDevice& device) {
-        const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing, SeriesOfProject(project));
-        return PaintReportPages(ProjectReportParts(project, sizings, QDateTime::currentDateTime()), device);
-    };
-}
-
 }  // namespace
 
 QString ProjectReportTitle() { return QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı"); }
 
 std::vector<ReportPart> ProjectReportParts(const Project& project, const std::vector<NetworkSizing>& sizings,
                                            const QDateTime& madeAt) {
-    std::vector<ReportPart> parts{{HeadPart(project, sizings, madeAt), QPageLayout::Portrait}};
+    std::vector<ReportPart> parts{{{Text(HeadPart(project, sizings, madeAt))}, QPageLayout::Portrait}};
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
-        parts.push_back({WideTables(NetworkPart(n + 1, project.Networks[n], sizings[n], project)),
-                         QPageLayout::Landscape});
+        parts.push_back({NetworkPart(n + 1, project.Networks[n], sizings[n], project), QPageLayout::Landscape});
+        parts.push_back(SchematicPart(project.Networks[n], sizings[n], project.Sizing));
     }
-    parts.push_back({MethodPart(project.Sizing), QPageLayout::Portrait});
+    parts.push_back({{Text(MethodPart(project.Sizing))}, QPageLayout::Portrait});
     return parts;
 }
 
 OutputOutcome WriteProjectReportPdf(const Project& project, const QString& path) {
-    return WriteReportPdf(PainterOf(project), ProjectReportTitle(), QLatin1String(kProgramNameAndVersion), path);
-}
-
-OutputOutcome PrintProjectReportAsked(const Project& project, QWidget& parent, const PrintDialogRunner& runDialog,
-                                      const QString& suggestedName) {
-    return PrintReportAsked(PainterOf(project), ProjectReportTitle(), QLatin1String(kProgramNameAndVersion), parent,
-                            runDialog, suggestedName);
+    const std::vector<ReportPart> parts =
+        ProjectReportParts(project, SizeNetworks(project.Networks, project.Sizing, SeriesOfProject(project)),
+                           QDateTime::currentDateTime());
+    return WriteReportPdf([&parts](QPagedPaintDevice& device) { return PaintReportPages(parts, device); },
+                          ProjectReportTitle(), QLatin1String(kProgramNameAndVersion), path);
 }
 
 }  // namespace tesmiran

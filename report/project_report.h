@@ -8,19 +8,18 @@
 // the fittings' equivalent lengths. Every figure as the project window and the results table show it
 // (texts/network_figures.h); every text the user typed on one line of plain text (the notes a paragraph for
 // each of their lines). Page numbers "Sayfa 1 / 3" at the foot of each page; a table that runs over a page
-// has its header row again on the next.
+// has its header row again on the next. Made at any size in time linear in its segments; off the window's
+// thread with report/project_report_job.h.
 
 #include <QString>
 #include <vector>
 
 #include "report/report_pages.h"
-#include "report/report_printing.h"
 #include "sizing/network.h"
 #include "sizing/network_sizing.h"
 #include "texts/output_outcome.h"
 
 class QDateTime;
-class QWidget;
 
 namespace tesmiran {
 
@@ -32,13 +31,8 @@ QString ProjectReportTitle();
 std::vector<ReportPart> ProjectReportParts(const Project& project, const std::vector<NetworkSizing>& sizings,
                                            const QDateTime& madeAt);
 
-// The report of `project`, sized now and dated now, as a PDF/A-1b at `path`, wholly or not at all
-// (WriteReportPdf); Failed with where and why.
+// The report of `project` sized now and dated now, as a PDF/A-1b at `path`, wholly or not at all
+// (WriteReportPdf); Failed with where and why. What the command line writes, on the thread it runs on.
 OutputOutcome WriteProjectReportPdf(const Project& project, const QString& path);
-
-// The same report printed through `runDialog`, a print to a file offered as `suggestedName`
-// (PrintReportAsked).
-OutputOutcome PrintProjectReportAsked(const Project& project, QWidget& parent, const PrintDialogRunner& runDialog,
-                                      const QString& suggestedName);
 
 }  // namespace tesmiran

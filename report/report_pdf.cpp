@@ -17,8 +17,8 @@ OutputOutcome NotWritten(const QString& failure, const QString& path, const QStr
 
 }  // namespace
 
-OutputOutcome WriteReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
-                             const QString& path, const QPageLayout& layout, const QString& failure) {
+std::optional<QByteArray> ReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
+                                    const QPageLayout& layout) {
     // Made in memory, then written wholly: QSaveFile written as the PDF writer writes would commit the part
     // of the file written where the disk fills in the last of its writes (WriteWholeFile says why).
     QByteArray document;
@@ -33,9 +33,19 @@ OutputOutcome WriteReportPdf(const ReportPainter& paint, const QString& title, c
         writer.setPageLayout(layout);
         painted = paint(writer);
     }
-    if (!painted) return NotWritten(failure, path, QStringLiteral("PDF belgesi oluşturulamadı."));
-    if (const std::optional<QString> why = WriteWholeFile(path, document)) return NotWritten(failure, path, *why);
+    if (!painted) return std::nullopt;
+    return document;
+}
+
+OutputOutcome WriteReportPdfBytes(const std::optional<QByteArray>& document, const QString& path, const QString& failure) {
+    if (!document) return NotWritten(failure, path, QStringLiteral("PDF belgesi oluşturulamadı."));
+    if (const std::optional<QString> why = WriteWholeFile(path, *document)) return NotWritten(failure, path, *why);
     return OutputOutcome::Done();
+}
+
+OutputOutcome WriteReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
+                             const QString& path, const QPageLayout& layout, const QString& failure) {
+    return WriteReportPdfBytes(ReportPdf(paint, title, creator, layout), path, failure);
 }
 
 OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path) {

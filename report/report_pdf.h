@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <optional>
 
 #include "report/report_document.h"
 #include "texts/output_outcome.h"
@@ -21,6 +23,14 @@ struct ReportContents;
 OutputOutcome WriteReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
                              const QString& path, const QPageLayout& layout = ReportPageLayout(),
                              const QString& failure = QStringLiteral("Rapor kaydedilemedi:"));
+
+// The two halves of WriteReportPdf, for a PDF made on one thread and written on another: what `paint`
+// paints as the bytes of a PDF/A-1b, nothing when painting could not begin; and those bytes written to
+// `path` wholly or not at all, Failed as above (nothing: "PDF belgesi oluşturulamadı.").
+std::optional<QByteArray> ReportPdf(const ReportPainter& paint, const QString& title, const QString& creator,
+                                    const QPageLayout& layout = ReportPageLayout());
+OutputOutcome WriteReportPdfBytes(const std::optional<QByteArray>& document, const QString& path,
+                                  const QString& failure = QStringLiteral("Rapor kaydedilemedi:"));
 
 // The calculation report (report/report_page.h) as a one-page PDF, as above.
 OutputOutcome WriteReportPdf(const ReportContents& contents, const QString& path);

@@ -24,27 +24,31 @@ bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator,
-                          QPrinter& printer) {
+std::optional<QString> WhyNotPrinting(const QPrinter& printer) {
     // Where the system has no printer, Qt sets the printer up to write a PDF, and without a file to write
     // to it cannot begin: that is no printer too.
     const bool toPdfWithoutFile =
         printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
-    if (!printer.isValid() || toPdfWithoutFile) {
-        return OutputOutcome::Failed(QStringLiteral(
-            "Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak "
-            "kaydedin."));
-    }
+    if (printer.isValid() && !toPdfWithoutFile) return std::nullopt;
+    return QStringLiteral("Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak kaydedin.");
+}
+
+bool PrintsToAFile(const QPrinter& printer) { return printer.outputFormat() == QPrinter::PdfFormat; }
+
+QString PrintFailure() { return QStringLiteral("Rapor yazdırılamadı:"); }
+
+OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator,
+                          QPrinter& printer) {
+    if (const std::optional<QString> why = WhyNotPrinting(printer)) return OutputOutcome::Failed(*why);
     // A print to a file goes through the same all-or-nothing write as a saved report: QPrinter would cut an
     // old file to nothing at once and leave it broken where the write fails.
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        return WriteReportPdf(paint, title, creator, printer.outputFileName(), printer.pageLayout(),
-                              QStringLiteral("Rapor yazdırılamadı:"));
+    if (PrintsToAFile(printer)) {
+        return WriteReportPdf(paint, title, creator, printer.outputFileName(), printer.pageLayout(), PrintFailure());
     }
     printer.setDocName(title);
     printer.setCreator(creator);
     if (!paint(printer) || printer.printerState() == QPrinter::Error) {
-        return OutputOutcome::Failed(QStringLiteral("Rapor yazdırılamadı:\n%1").arg(printer.printerName()));
+        return OutputOutcome::Failed(QStringLiteral("%1\n%2").arg(PrintFailure(), printer.printerName()));
     }
     return OutputOutcome::Done();
 }

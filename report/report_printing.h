@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "report/report_document.h"
 #include "texts/output_outcome.h"
@@ -27,6 +28,13 @@ bool RunPrintDialog(QWidget& parent, QPrinter& printer);
 // to show: no printer to print on, or one that failed, or where and why a file was not written.
 OutputOutcome PrintReport(const ReportPainter& paint, const QString& title, const QString& creator,
                           QPrinter& printer);
+
+// What PrintReport says before it prints anything: why `printer` cannot print ("Yazıcı bulunamadı: …"),
+// nothing when it can. And whether it prints to a file, which is written as a PDF wholly or not at all,
+// failing with PrintFailure() as its first line ("Rapor yazdırılamadı:").
+std::optional<QString> WhyNotPrinting(const QPrinter& printer);
+bool PrintsToAFile(const QPrinter& printer);
+QString PrintFailure();
 
 // The calculation report (report/report_page.h) on `printer`, as above: the same page as the PDF.
 OutputOutcome PrintReport(const ReportContents& contents, QPrinter& printer);

@@ -134,6 +134,17 @@ RoundedUpLength EffectiveLengthInBore(float straightLength, const FittingCounts&
     return RoundUpToTenth(ShortestLengthText(straightLength), total);
 }
 
+double EffectiveLengthValueInBore(float straightLength, const FittingCounts& counts, double innerDiameter) {
+    const std::uint64_t tenths = TenthsOfMillimetre(innerDiameter);
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < kFittings.size(); ++i) total += FittingLengthInTenths(i, counts[i], tenths);
+    return RoundedUpLengthValue(straightLength, total);
+}
+
+double EffectiveLengthValueInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size) {
+    return RoundedUpLengthValue(straightLength, FittingsLengthInSize(counts, size));
+}
+
 EffectiveLength SolveEffectiveLength(std::string_view flow, std::string_view pressure, std::string_view straightLength,
                                      const FittingCounts& counts, char decimalSeparator) {
     EffectiveLength outcome;

@@ -28,4 +28,13 @@ struct RoundedUpLength {
 //   RoundUpToTenth("50.35", 251808) -> {"75.6", "25.25"}  RoundUpToTenth("0.3", 0) -> {"0.3", "0.0"}
 RoundedUpLength RoundUpToTenth(std::string_view straight, std::uint64_t added);
 
+// The total of RoundUpToTenth(ShortestLengthText(straight), added) as the double that reading its text gives
+// (the double nearest it, ReadNumber), without writing or reading a text: what the sizing of a network
+// takes in every pass. The same digits decide the rounding, and the tenths, a whole number below 2^53, are
+// divided by 10 in one correctly rounded division, so the double is the reading's by construction; a length
+// whose tenths do not fit (from about 10^14 m) goes through the texts themselves. `straight` is a length as
+// stored, finite and not negative; for any other single the result is NaN.
+//   50, 251808 -> 75.2    50.35f, 251808 -> 75.6    0.3f, 0 -> 0.3    0, 1 -> 0.1
+double RoundedUpLengthValue(float straight, std::uint64_t added);
+
 }  // namespace tesmiran

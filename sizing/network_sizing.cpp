@@ -21,7 +21,7 @@ struct Node {
     const Segment* Input = nullptr;
     std::size_t Parent = kNoParent;     // index in tree order; kNoParent at the compressor room
     std::vector<std::size_t> Children;  // indices in tree order
-    std::vector<std::size_t> Path;
+    std::size_t Position = 0;           // among its parent's children, or the network's segments
     float StraightLength = 0.0f;        // m, as stored
     double Flow = 0.0;                  // m³/min, step 1
     SegmentProblem OwnProblem = SegmentProblem::None;  // what its values and those below it leave it
@@ -114,11 +114,8 @@ std::vector<Node> InTreeOrder(const Network& network) {
         Node node;
         node.Input = next.Input;
         node.Parent = next.Parent;
-        if (next.Parent != kNoParent) {
-            node.Path = nodes[next.Parent].Path;
-            nodes[next.Parent].Children.push_back(index);
-        }
-        node.Path.push_back(next.Position);
+        node.Position = next.Position;
+        if (next.Parent != kNoParent) nodes[next.Parent].Children.push_back(index);
         node.StraightLength = StoreSingle(next.Input->StraightLength);
         nodes.push_back(std::move(node));
         pushChildren(next.Input->Children, index);
@@ -219,9 +216,9 @@ SegmentProblem ProblemAtCompressorRoom(const Network& network, const Settings& s
     return SegmentProblem::None;
 }
 
-// Lₑ in a bore: a tenth of a metre, as the fittings dialog writes it; the reading gives the double nearest it.
+// Lₑ in a bore: a tenth of a metre, as the fittings dialog writes it, as the double its text reads as.
 double EffectiveLengthIn(const Node& node, double bore) {
-    return ReadNumber(EffectiveLengthInBore(node.StraightLength, node.Input->Fittings, bore).Total);
+    return EffectiveLengthValueInBore(node.StraightLength, node.Input->Fittings, bore);
 }
 
 // Step 2 for the existing lines, once: their bore is known from the start. A length that leaves the single
@@ -231,6 +228,7 @@ void MeasureExistingLines(std::vector<Node>& nodes) {
         if (!node.Existing || node.OwnProblem != SegmentProblem::None) continue;
         try {
             node.ExistingLength = EffectiveLengthIn(node, node.ExistingBore);
+            if (!std::isfinite(node.ExistingLength)) node.OwnProblem = SegmentProblem::OutOfRange;
         } catch (const RuntimeError&) {
             node.OwnProblem = SegmentProblem::OutOfRange;
         }
@@ -259,10 +257,9 @@ std::vector<Reach> MeasurePaths(const std::vector<Node>& nodes, const Sizes& siz
     return reaches;
 }
 
-// The result of a segment without figures.
+// The result of a segment without figures, and without its path: the passes need none.
 SegmentResult Unsized(const Node& node, SegmentProblem problem) {
     SegmentResult result;
-    result.Path = node.Path;
     result.Problem = problem;
     result.Ring = node.Input->Ring;
     result.Series = node.Series;
@@ -428,6 +425,20 @@ void FindLowestPressure(const std::vector<Node>& nodes, NetworkSizing& sizing) {
     for (auto i = path.rbegin(); i != path.rend(); ++i) sizing.LossToLowest += sizing.Segments[*i].PressureLoss;
 }
 
+// Each result's path, once the passes are done: its parent's and its position (parents stand first), so that
+// no pass copies the paths of a deep tree again.
+void StorePaths(const std::vector<Node>& nodes, NetworkSizing& sizing) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        std::vector<std::size_t>& path = sizing.Segments[i].Path;
+        if (nodes[i].Parent != kNoParent) {
+            const std::vector<std::size_t>& above = sizing.Segments[nodes[i].Parent].Path;
+            path.reserve(above.size() + 1);
+            path = above;
+        }
+        path.push_back(nodes[i].Position);
+    }
+}
+
 // The sizing to its fixed point, with what a pass from there works on.
 struct FixedPoint {
     std::vector<Node> Nodes;
@@ -507,6 +518,7 @@ struct Methods {
 
 NetworkSizing Finished(FixedPoint& point, const Settings& settings, const SeriesContext& context) {
     FindLowestPressure(point.Nodes, point.Sizing);
+    StorePaths(point.Nodes, point.Sizing);
     point.Sizing.RelationOutsideSteel =
         settings.LossMethod == Method::Relation && UsesOtherThanSteel(point.Nodes, context, point.Sizing);
     return std::move(point.Sizing);

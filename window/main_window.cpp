@@ -144,12 +144,19 @@ void Form1::SetUpControls() {
     ui_->OutletPressureValue->KeepRoomFor({kWidestPressureShown});
     ui_->AirVelocityValue->KeepRoomFor({kWidestVelocityShown});
     // The notes that name a size for the velocity differ only in the size: the widest size stands for all.
+    // Each size is measured once (the first of equals stands, as std::max_element takes it).
     const QFontMetrics noteFont = ui_->ChosenPipeNote->fontMetrics();
-    const auto widestSize = std::max_element(
-        sizeTexts.begin(), sizeTexts.end(),
-        [&noteFont](const QString& a, const QString& b) { return noteFont.horizontalAdvance(a) < noteFont.horizontalAdvance(b); });
-    ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes({*widestSize}));
-    ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote(), FittingsForAnotherSizeNote(*widestSize, *widestSize)});
+    QString widestSize;
+    int widestAdvance = -1;
+    for (const QString& size : sizeTexts) {
+        const int advance = noteFont.horizontalAdvance(size);
+        if (advance > widestAdvance) {
+            widestSize = size;
+            widestAdvance = advance;
+        }
+    }
+    ui_->ChosenPipeNote->KeepRoomFor(PossibleChosenPipeNotes({widestSize}));
+    ui_->InputsChangedNote->KeepRoomFor({InputsChangedNote(), FittingsForAnotherSizeNote(widestSize, widestSize)});
 
     for (ResultLabel* result : {ui_->Label10, ui_->Label7, ui_->InnerDiameterValue, ui_->PressureLossValue,
                                 ui_->OutletPressureValue, ui_->AirVelocityValue, ui_->ChosenPipeNote}) {

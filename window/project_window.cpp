@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,6 +35,7 @@
 #include "project/start_folder.h"
 #include "project/segment_clipboard.h"
 #include "report/project_report.h"
+#include "report/project_report_job.h"
 #include "report/report_file_name.h"
 #include "texts/error_message.h"
 #include "texts/error_texts.h"
@@ -43,12 +45,15 @@
 #include "texts/project_window_texts.h"
 #include "window/column_choice.h"
 #include "window/column_widths.h"
+#include "texts/report_progress_texts.h"
 #include "window/event_delivery.h"
 #include "window/project_edit_command.h"
 #include "window/project_texts_dialog.h"
 #include "window/frozen_name_column.h"
 #include "window/project_tree.h"
 #include "window/screen_fit.h"
+#include "window/report_progress.h"
+#include "window/schematic_dock.h"
 #include "window/segment_fittings_dialog.h"
 #include "window/settings_dialog.h"
 
@@ -163,6 +168,7 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
         [this](const QModelIndex& index, const QString& text, bool tell) { return CheckTypedText(index, text, tell); });
     tree_->SetFittingsEditor([this](const QModelIndex& index) { Deliver([this, index] { EditFittings(index); }); });
     SetUpMenus();
+    SetUpSchematic();
 
     connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) {
         setWindowModified(!clean);
@@ -208,6 +214,8 @@ ProjectWindow::ProjectWindow(std::unique_ptr<QSettings> settings, const QString&
 }
 
 ProjectWindow::~ProjectWindow() {
+    // The schematic's views follow the document and the model, which go before the window's children.
+    delete schematic_;
     // The undo stack says it is clean once more as it goes, after the members it would reach.
     disconnect(&history_, nullptr, this, nullptr);
 }
@@ -568,20 +576,34 @@ void ProjectWindow::ExportCsv() {
     statusBar()->showMessage(CsvWrittenNote(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
+// The report is made off the window's thread, from a copy of the project and its sizing as they stand now.
 void ProjectWindow::ExportPdf() {
+    if (ReportRunsOver(*this)) return;
     const QString path = AskPathToWrite(QStringLiteral("PDF Raporu"), QStringLiteral("pdf"));
     if (path.isEmpty()) return;
-    const OutputOutcome outcome = WriteProjectReportPdf(document_.Contents(), path);
-    if (outcome.HasFailed()) {
-        Present(outcome.Message());
-        return;
-    }
-    statusBar()->showMessage(PdfWrittenNote(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    RunWithProgress(*this,
+                    ProjectReportJob::SavingPdf(document_.Contents(), document_.Sizings(), QDateTime::currentDateTime(),
+                                                path),
+                    MakingReportNote(), [this, path](const OutputOutcome& outcome) {
+                        ReportFinished(outcome);
+                        if (outcome.Succeeded()) {
+                            statusBar()->showMessage(
+                                PdfWrittenNote(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+                        }
+                    });
 }
 
 void ProjectWindow::Print() {
-    const OutputOutcome outcome = PrintProjectReportAsked(model_.Contents(), *this, dialogs_.RunPrintDialog,
-                                                          QFileInfo(SuggestedPath(QStringLiteral("pdf"))).fileName());
+    if (ReportRunsOver(*this)) return;
+    auto job = ProjectReportJob::Printing(document_.Contents(), document_.Sizings(), QDateTime::currentDateTime(),
+                                          *this, dialogs_.RunPrintDialog,
+                                          QFileInfo(SuggestedPath(QStringLiteral("pdf"))).fileName());
+    if (auto* outcome = std::get_if<OutputOutcome>(&job)) return ReportFinished(*outcome);
+    RunWithProgress(*this, std::move(std::get<std::unique_ptr<ProjectReportJob>>(job)), PrintingReportNote(),
+                    [this](const OutputOutcome& outcome) { ReportFinished(outcome); });
+}
+
+void ProjectWindow::ReportFinished(const OutputOutcome& outcome) {
     if (outcome.HasFailed()) Present(outcome.Message());
 }
 

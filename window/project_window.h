@@ -37,6 +37,7 @@ class QTimer;
 namespace tesmiran {
 
 class ProjectTree;
+class SchematicDock;
 
 class ProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -96,6 +97,8 @@ public:
     const ProjectDocument& Document() const noexcept { return document_; }
     const ProjectModel& Model() const noexcept { return model_; }
     QUndoStack& History() noexcept { return history_; }
+    // The schematic and the profile beside the tree.
+    SchematicDock& Schematic() const noexcept { return *schematic_; }
     // The project's file; empty before the first save.
     const QString& FilePath() const noexcept { return path_; }
     // Opened read-only beside another window: "Kaydet" asks for another name.
@@ -125,6 +128,7 @@ private:
     void ExportCsv();
     void ExportPdf();
     void Print();
+    void ReportFinished(const OutputOutcome& outcome);
     void AddNetwork();
     void AddSegment();
     void AddChildSegment();
@@ -144,6 +148,8 @@ private:
     void Present(const QString& message, bool notice = false);
 
     void SetUpMenus();
+    // The schematic's dock beside the tree and its entry in the "Görünüm" menu (window/project_window_schematic.cpp).
+    void SetUpSchematic();
     QAction* AddAction(QMenu& menu, const QString& text, const char* name, const QKeySequence& shortcut,
                        void (ProjectWindow::*handler)());
     void ShowRecentProjects();
@@ -183,6 +189,7 @@ private:
     ProjectModel model_{document_};
     QUndoStack history_;
     ProjectTree* tree_ = nullptr;
+    SchematicDock* schematic_ = nullptr;
     QLabel* summary_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<QSettings> settings_;

@@ -178,6 +178,14 @@ def main():
             failures.append("the summary is not on the bus")
         elif expected not in summary.name:
             failures.append(f"the summary is named {summary.name!r}, without {expected!r}")
+        # The schematic beside the tree: a list whose items are the lines, each named as its row.
+        schematic = find(app, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == "Şema")
+        expected = f'1.1.1.1 Pres 1, 1" (DN 25) · 8 m, 6{separator}9004 bar'
+        if schematic is None:
+            failures.append("the schematic is not on the bus")
+        elif expected not in names_of(schematic, pyatspi.ROLE_LIST_ITEM):
+            failures.append(f"no line of the schematic is named {expected!r}: "
+                            f"{names_of(schematic, pyatspi.ROLE_LIST_ITEM)!r}")
         if failures:
             return report(failures)
         print("the screen reader hears the project window")

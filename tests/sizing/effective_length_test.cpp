@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "runtime/number_reading.h"
 
 #include "sizing/fittings.h"
 #include "sizing/length_rounding.h"
@@ -85,6 +90,54 @@ TEST(RoundUpToTenth, RoundsUpExactlyAndTheAddedPartMakesUpTheTotal) {
         const RoundedUpLength rounded = RoundUpToTenth(c.Straight, c.Added);
         EXPECT_EQ(rounded.Total, c.Total) << c.Straight << " + " << c.Added;
         EXPECT_EQ(rounded.Added, c.AddedPart) << c.Straight << " + " << c.Added;
+    }
+}
+
+// What the value must be: the total written as text and read back as a press reads it.
+double TotalReadBack(float straight, std::uint64_t added) {
+    return ReadNumber(RoundUpToTenth(ShortestLengthText(straight), added).Total);
+}
+
+TEST(RoundedUpLengthValue, IsTheTotalsTextReadBack) {
+    struct Case {
+        float Straight;
+        std::uint64_t Added;
+        double Total;
+    };
+    const Case cases[] = {
+        {50.0f, 251808, 75.2}, {50.35f, 251808, 75.6}, {0.3f, 0, 0.3}, {0.0f, 1, 0.1}, {-0.0f, 0, 0.0},
+        {12.34f, 600, 12.4},   {12.34f, 601, 12.5},    {99.99f, 10, 100.0},
+        {1e-45f, 0, 0.1},  // the smallest single
+        {1e30f, 5, 1000000015047466219876688855040.1},  // beyond the tenths a double holds exactly
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundedUpLengthValue(c.Straight, c.Added), c.Total) << c.Straight << " + " << c.Added;
+        EXPECT_EQ(RoundedUpLengthValue(c.Straight, c.Added), TotalReadBack(c.Straight, c.Added));
+    }
+    // No length: no value.
+    EXPECT_TRUE(std::isnan(RoundedUpLengthValue(std::numeric_limits<float>::quiet_NaN(), 0)));
+    EXPECT_TRUE(std::isnan(RoundedUpLengthValue(-1.0f, 0)));
+}
+
+TEST(RoundedUpLengthValue, EqualsTheTextsReadBackOverEveryTypedLength) {
+    // Every length typed with up to two decimals up to 1,000 m, as stored, and the singles on either side of
+    // it; with additions that end on a tenth, just below and just above one, and of a whole line's fittings.
+    const std::uint64_t additions[] = {0, 999, 1000, 1001, 251808};
+    for (int hundredths = 0; hundredths <= 100000; ++hundredths) {
+        const float typed = static_cast<float>(hundredths / 100.0);
+        for (const float straight : {std::nextafter(typed, 0.0f), typed, std::nextafter(typed, 2000.0f)}) {
+            for (const std::uint64_t added : additions) {
+                ASSERT_EQ(RoundedUpLengthValue(straight, added), TotalReadBack(straight, added))
+                    << straight << " + " << added;
+            }
+        }
+    }
+    // Where the tenths leave the doubles' whole numbers, and the largest singles.
+    for (float straight : {9.0e13f, 9.0e14f, 9.007199e14f, 1e15f, 3.4028235e38f}) {
+        for (const std::uint64_t added : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{1} << 62}) {
+            ASSERT_EQ(RoundedUpLengthValue(straight, added), TotalReadBack(straight, added))
+                << straight << " + " << added;
+        }
     }
 }
 

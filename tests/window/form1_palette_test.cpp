@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "recorded_form.h"
+#include "tests/window/contrast.h"
 #include "tests/window/dark_palette.h"
 
 namespace tesmiran {
@@ -33,20 +34,6 @@ namespace {
 
 // The least contrast a text must have against its background (the usual guidance for body text).
 constexpr double kLeastContrast = 4.5;
-
-// Relative luminance and contrast ratio of two colours, as the accessibility guidelines define them.
-double Luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(QRgb a, QRgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The contrast of the text drawn in `area` of `image`: the background is the colour most of the area has,
 // the text the pixel that differs from it most (a glyph's full colour; its edges are blended).

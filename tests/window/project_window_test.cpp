@@ -1,10 +1,11 @@
 // The project window: the worked example opened with its figures, edited in the tree and through the menus,
 // every edit undone and done again with the window's modified mark following the undo stack; saved to the
-// same bytes, exported as its table and its report; a typed value refused where it is typed; nothing set
-// aside without asking; a save that fails keeps the old file and the mark; a project open in another window
-// and a file changed on disk are asked about; the file dialogs start in a folder that is there; the recovery
-// copy follows the unsaved changes, says once that it cannot be written and is written as a session ends; the
-// menus' access keys; "Tesisat…" in Form1. Every dialog is a stand-in.
+// same bytes, exported as its table and its report (made off the window's thread, and cancelled); a typed
+// value refused where it is typed; nothing set aside without asking; a save that fails keeps the old file and
+// the mark; a project open in another window and a file changed on disk are asked about; the file dialogs
+// start in a folder that is there; the recovery copy follows the unsaved changes, says once that it cannot be
+// written and is written as a session ends; the menus' access keys; "Tesisat…" in Form1. Every dialog is a
+// stand-in.
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -76,6 +79,8 @@ private slots:
     void theFileDialogsStartInAFolderThatIsThere_data();
     void theFileDialogsStartInAFolderThatIsThere();
     void theTableAndTheReportAreExported();
+    void aReportCancelledLeavesTheFileAsItWas_data();
+    void aReportCancelledLeavesTheFileAsItWas();
     void noTableOrReportIsWrittenOverAProject();
     void theRecoveryCopyHoldsTheUnsavedChanges();
     void aRecoveryCopyThatCannotBeWrittenIsSaidOnce();
@@ -143,6 +148,11 @@ public:
             askedChangedOnDisk << name;
             return changedOnDisk;
         };
+        // A print to a file.
+        dialogs.RunPrintDialog = [this](QWidget&, QPrinter& printer) {
+            printer.setOutputFileName(savePath);
+            return true;
+        };
         window.SetDialogs(dialogs);
     }
 
@@ -179,6 +189,9 @@ public:
         auto* item = window.findChild<QAction*>(QStringLiteral("Column:") + ColumnKey(column));
         if (item != nullptr) item->setChecked(true);
     }
+    // The report is made off the window's thread, under its progress dialog: waits until that has gone.
+    void WaitForTheReport() { QTRY_VERIFY_WITH_TIMEOUT(!Progress(), 30000); }
+    QProgressDialog* Progress() { return window.findChild<QProgressDialog*>(QStringLiteral("ReportProgress")); }
     void Show() {
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -819,6 +832,7 @@ void ProjectWindowTest::theTableAndTheReportAreExported() {
     if (!HavePopplerTools()) QSKIP("pdftotext, pdfinfo or pdffonts is not installed here");
     recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
     recorded.Trigger("ExportPdfAction");
+    recorded.WaitForTheReport();
     QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
     const QString text = PdfText(recorded.savePath);
     for (const QString& expected : {QStringLiteral("Basınçlı Hava Tesisatı Boru Çapı Hesabı"), QStringLiteral("Örnek Fabrika"),
@@ -830,7 +844,47 @@ void ProjectWindowTest::theTableAndTheReportAreExported() {
     recorded.Choose(At({0, 1}));
     recorded.Trigger("RemoveAction");
     recorded.Trigger("ExportPdfAction");
+    recorded.WaitForTheReport();
     QVERIFY(!PdfText(recorded.savePath).contains(QStringLiteral("Boya kabini")));
+    // Printed to a file, the same report.
+    recorded.savePath = recorded.Path(QStringLiteral("baskı.pdf"));
+    recorded.Trigger("PrintAction");
+    recorded.WaitForTheReport();
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+    QVERIFY(PdfText(recorded.savePath).contains(QStringLiteral("Örnek Fabrika")));
+}
+
+void ProjectWindowTest::aReportCancelledLeavesTheFileAsItWas_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("saved, no file") << QByteArray("ExportPdfAction") << false;
+    QTest::newRow("saved over a file") << QByteArray("ExportPdfAction") << true;
+    QTest::newRow("printed to a file") << QByteArray("PrintAction") << true;
+}
+
+// Cancelled from its progress dialog as the window gets back to its events, whatever the worker has done
+// by then: no file, or the old one as it was, and nothing to say.
+void ProjectWindowTest::aReportCancelledLeavesTheFileAsItWas() {
+    QFETCH(QByteArray, action);
+    QFETCH(bool, fileThere);
+    RecordedWindow recorded;
+    QVERIFY(recorded.window.OpenProject(kFixture));
+    recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
+    if (fileThere) QVERIFY(WriteBytes(recorded.savePath, "the report that was here"));
+    recorded.Trigger(action.constData());
+    // The window's thread is back before the report is made.
+    QProgressDialog* progress = recorded.Progress();
+    QVERIFY(progress != nullptr);
+    QVERIFY(progress->windowModality() == Qt::WindowModal);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel != nullptr);
+    QCOMPARE(cancel->text(), QStringLiteral("Vazgeç"));
+    cancel->click();
+    recorded.WaitForTheReport();
+    QVERIFY2(recorded.messages.isEmpty(), qPrintable(recorded.messages.join(u'\n')));
+    const QStringList left = QDir(recorded.folder.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(left, fileThere ? QStringList{QStringLiteral("rapor.pdf")} : QStringList{});
+    if (fileThere) QCOMPARE(FileBytes(recorded.savePath), QByteArray("the report that was here"));
 }
 
 void ProjectWindowTest::noTableOrReportIsWrittenOverAProject() {
@@ -1225,6 +1279,7 @@ void ProjectWindowTest::anExportSaysWhereTheFileWent() {
              QStringLiteral("CSV tablosu kaydedildi: ") + QDir::toNativeSeparators(recorded.savePath));
     recorded.savePath = recorded.Path(QStringLiteral("rapor.pdf"));
     recorded.Trigger("ExportPdfAction");
+    recorded.WaitForTheReport();
     QCOMPARE(recorded.window.statusBar()->currentMessage(),
              QStringLiteral("PDF raporu kaydedildi: ") + QDir::toNativeSeparators(recorded.savePath));
 }
