@@ -10,6 +10,13 @@
 // with the segment's share; and the sizing is a fixed point: one more pass changes nothing, and no sized
 // segment could take the next smaller size under its final share and limit, but one that says it keeps the
 // largest of sizes the passes alternated between.
+// Then the same network again, in random pipe series (some unusable) by either method, with some of its
+// segments existing lines (a size of their series, or a typed bore): every figure finite; a sized segment in
+// a size of its series (or its typed bore), its outlet its inlet less its loss and above 0; a new line within
+// its share and its limit; an existing line saying whether it is over its share and too fast; nothing left
+// only below an existing line; no path over the permitted loss but through an existing line that says it
+// loses more than its share; the other method's loss finite and not negative; the same fixed point and the
+// same sizing again.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,12 +27,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "runtime/runtime_error.h"
 #include "runtime/single_precision.h"
 #include "sizing/chosen_pipe_check.h"
 #include "sizing/network_sizing.h"
+#include "sizing/pipe_series.h"
 
 namespace {
 
@@ -38,7 +48,11 @@ constexpr std::size_t kMostSegments = 64;
 
 [[noreturn]] void Fail(const char* what, const SegmentResult* result = nullptr) {
     if (result != nullptr) {
-        std::fprintf(stderr, "%s at segment %s\n", what, tesmiran::OutlineNumber(result->Path).c_str());
+        std::fprintf(stderr, "%s at segment %s: problem %d, Q %g, Le %g, share %g, d %g, di %g, loss %g, in %g, out %g, v %g, "
+                     "other %g\n", what, tesmiran::OutlineNumber(result->Path).c_str(), static_cast<int>(result->Problem),
+                     result->Flow, result->EffectiveLength, result->Share, static_cast<double>(result->MinimumDiameter),
+                     static_cast<double>(result->InnerDiameter), result->PressureLoss, result->InletPressure,
+                     result->OutletPressure, result->AirVelocity, result->OtherMethodLoss);
     } else {
         std::fprintf(stderr, "%s\n", what);
     }
@@ -203,6 +217,116 @@ double LossOfPath(const NetworkSizing& sizing, const std::vector<Placed>& placed
     return loss;
 }
 
+std::vector<tesmiran::PipeSeries> ConsumeSeries(FuzzedDataProvider& provider) {
+    std::vector<tesmiran::PipeSeries> all(provider.ConsumeIntegralInRange<std::size_t>(1, 3));
+    for (std::size_t n = 0; n < all.size(); ++n) {
+        tesmiran::PipeSeries& series = all[n];
+        series.Id = "s" + std::to_string(n);
+        series.Roughness = provider.ConsumeIntegralInRange(0, 15) == 0 ? ConsumeValue(provider, 0.0, 0.5)
+                                                                        : provider.ConsumeFloatingPointInRange(0.0, 0.5);
+        series.MaxPressure = provider.ConsumeFloatingPointInRange(0.0, 20.0);
+        double inner = provider.ConsumeFloatingPointInRange(1.0, 60.0);
+        const std::size_t sizes = provider.ConsumeIntegralInRange<std::size_t>(0, 12);
+        for (std::size_t i = 0; i < sizes; ++i) {
+            const double outside = inner + provider.ConsumeFloatingPointInRange(-0.5, 8.0);
+            series.Sizes.push_back({std::to_string(i), outside, inner, provider.ConsumeFloatingPointInRange(0.0, 20.0)});
+            inner += provider.ConsumeFloatingPointInRange(0.0, 40.0);
+        }
+    }
+    return all;
+}
+
+// Each segment in a series of `count` (or its network's, or one that is not there), some existing.
+void MarkSeriesAndExisting(FuzzedDataProvider& provider, std::size_t count, std::vector<Segment>& level) {
+    for (Segment& segment : level) {
+        const int which = provider.ConsumeIntegralInRange(-2, static_cast<int>(count) - 1);
+        segment.Series = which == -1 ? "" : which == -2 ? "unknown" : "s" + std::to_string(which);
+        switch (provider.ConsumeIntegralInRange(0, 5)) {
+            case 0: segment.Existing = tesmiran::ExistingLine{std::to_string(provider.ConsumeIntegralInRange(0, 12)), 0.0}; break;
+            case 1: segment.Existing = tesmiran::ExistingLine{"", ConsumeValue(provider, 3.0, 200.0)}; break;
+            default: break;
+        }
+        MarkSeriesAndExisting(provider, count, segment.Children);
+    }
+}
+
+bool AllFiguresFinite(const SegmentResult& r) { return AllFinite(r) && std::isfinite(r.OtherMethodLoss); }
+
+void CheckSeriesSegment(const SegmentResult& r, const Placed& placed, const NetworkSizing& sizing,
+                        const std::vector<Placed>& all, std::span<const tesmiran::PipeSeries> series,
+                        const tesmiran::Settings& settings) {
+    if (!AllFiguresFinite(r)) Fail("a figure is not finite (series)", &r);
+    const SegmentResult* parent = placed.Parent != SIZE_MAX ? &sizing.Segments[placed.Parent] : nullptr;
+    if (parent != nullptr && parent->Problem != SegmentProblem::None && r.Problem == SegmentProblem::None) {
+        Fail("a segment below one without figures has figures (series)", &r);
+    }
+    if (r.Problem == SegmentProblem::NothingLeft) {
+        bool existingAbove = false;
+        for (std::size_t i = placed.Parent; i != SIZE_MAX; i = all[i].Parent) existingAbove |= all[i].Input->Existing.has_value();
+        if (!existingAbove) Fail("nothing left without an existing line above", &r);
+    }
+    if (r.Problem != SegmentProblem::None) return;
+    if (r.Series >= series.size()) Fail("a segment's series is not one given", &r);
+    const tesmiran::PipeSeries& own = series[r.Series];
+    if (r.Existing != placed.Input->Existing.has_value()) Fail("the existing mark is not the segment's", &r);
+    const bool typed = r.Existing && placed.Input->Existing->Size.empty();
+    if (typed ? r.SeriesSize != tesmiran::kNoSeriesSize : r.SeriesSize >= own.Sizes.size()) {
+        Fail("a sized segment is in no size of its series", &r);
+    }
+    const double bore = typed ? placed.Input->Existing->InnerDiameter : own.Sizes[r.SeriesSize].Inner;
+    if (r.InnerDiameter != tesmiran::StoreSingle(bore)) Fail("the inner diameter is not the size's", &r);
+    if (r.OutletPressure != r.InletPressure - r.PressureLoss || !(r.OutletPressure > 0.0)) {
+        Fail("the outlet is not the inlet less the loss, above 0 (series)", &r);
+    }
+    if (parent != nullptr && r.InletPressure != parent->OutletPressure) Fail("the inlet is not the outlet above (series)", &r);
+    const double limit = tesmiran::VelocityLimit(settings, placed.Input->Kind);
+    if (r.Existing) {
+        if (r.OverShare != (r.PressureLoss > r.Share) || r.TooFast != (r.AirVelocity > limit)) {
+            Fail("an existing line does not say what it does", &r);
+        }
+        return;
+    }
+    if (r.OverShare || r.TooFast) Fail("a new line says it is over its share or too fast", &r);
+    if (!(r.PressureLoss >= 0.0) || r.PressureLoss > r.Share) Fail("the loss is negative or above the share (series)", &r);
+    if (r.AirVelocity > limit) Fail("the air runs too fast (series)", &r);
+}
+
+void CheckInSeries(FuzzedDataProvider& provider, const tesmiran::Network& plain, tesmiran::Settings settings) {
+    const std::vector<tesmiran::PipeSeries> series = ConsumeSeries(provider);
+    settings.LossMethod = provider.ConsumeBool() ? tesmiran::Method::DarcyWeisbach : tesmiran::Method::Relation;
+    settings.Altitude = provider.ConsumeIntegralInRange(0, 7) == 0 ? ConsumeValue(provider, 0.0, 5000.0)
+                                                                   : provider.ConsumeFloatingPointInRange(-100.0, 3000.0);
+    settings.Temperature = provider.ConsumeIntegralInRange(0, 7) == 0 ? ConsumeValue(provider, 0.0, 60.0)
+                                                                      : provider.ConsumeFloatingPointInRange(-20.0, 60.0);
+    tesmiran::Network network = plain;
+    network.Series = provider.ConsumeBool() ? "" : "s" + std::to_string(provider.ConsumeIntegralInRange<std::size_t>(0, series.size() - 1));
+    MarkSeriesAndExisting(provider, series.size(), network.Segments);
+    const NetworkSizing sizing = tesmiran::SizeNetwork(network, settings, series);
+
+    std::vector<Placed> placed;
+    PlaceInTreeOrder(network.Segments, SIZE_MAX, placed);
+    if (sizing.Segments.size() != placed.size()) Fail("not one result for each segment (series)");
+    const double mostLoss = settings.PermittedLoss * (1.0 + 1e-12);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const SegmentResult& r = sizing.Segments[i];
+        CheckSeriesSegment(r, placed[i], sizing, placed, series, settings);
+        if (r.Problem != SegmentProblem::None || !placed[i].Input->Children.empty()) continue;
+        bool overdrawn = false;
+        for (std::size_t j = i; j != SIZE_MAX; j = placed[j].Parent) overdrawn |= sizing.Segments[j].OverShare;
+        if (!overdrawn && !(LossOfPath(sizing, placed, i) <= mostLoss)) {
+            Fail("a path loses more than the permitted loss, through no existing line over its share", &r);
+        }
+    }
+    NetworkSizing other = sizing;
+    tesmiran::AddOtherMethodLosses(network, settings, series, other);
+    for (const SegmentResult& r : other.Segments) {
+        if (!std::isfinite(r.OtherMethodLoss) || r.OtherMethodLoss < 0.0) Fail("the other method's loss is no loss", &r);
+    }
+    const NetworkSizing again = tesmiran::SizeNetworkWithOneMorePass(network, settings, series);
+    if (again.Segments != sizing.Segments) Fail("one more pass changes a figure (series)");
+    if (tesmiran::SizeNetworks({&network, 1}, settings, series).front() != sizing) Fail("a second sizing differs (series)");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -246,5 +370,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.Segments != sizing.Segments || again.Passes != sizing.Passes + 1) Fail("one more pass changes a figure");
     // A pure function: the same again, and the same as one network of a project.
     if (tesmiran::SizeNetworks({&network, 1}, settings).front() != sizing) Fail("a second sizing differs");
+    if (provider.remaining_bytes() > 0) CheckInSeries(provider, network, settings);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "project/pipe_catalogue.h"
 #include "runtime/number_reading.h"
 #include "runtime/runtime_error.h"
 #include "texts/error_message.h"
@@ -138,7 +139,7 @@ const Segment* ProjectDocument::SegmentAtPlace(const ProjectPlace& place) const 
 void ProjectDocument::Reset(Project project) {
     emit AboutToReset();
     project_ = std::move(project);
-    sizings_ = SizeNetworks(project_.Networks, project_.Sizing);
+    sizings_ = SizeNetworks(project_.Networks, project_.Sizing, SeriesOfProject(project_));
     changedResults_.clear();
     ++revision_;
     emit WasReset();
@@ -182,8 +183,9 @@ void ProjectDocument::NoteChangedResults(std::size_t network, const NetworkSizin
 }
 
 void ProjectDocument::Resize(const std::vector<std::size_t>& networks) {
+    const std::vector<PipeSeries> series = SeriesOfProject(project_);
     for (std::size_t n : networks) {
-        NetworkSizing before = std::exchange(sizings_[n], SizeNetwork(project_.Networks[n], project_.Sizing));
+        NetworkSizing before = std::exchange(sizings_[n], SizeNetwork(project_.Networks[n], project_.Sizing, series));
         NoteChangedResults(n, before);
     }
 }
@@ -237,7 +239,7 @@ ProjectEdit ProjectDocument::Apply(const ProjectEdit& edit) {
                     Resize(*sized);
                 } else {
                     // The settings: every text of a figure may change with them, though its result did not.
-                    sizings_ = SizeNetworks(project_.Networks, project_.Sizing);
+                    sizings_ = SizeNetworks(project_.Networks, project_.Sizing, SeriesOfProject(project_));
                     for (std::size_t n = 0; n < sizings_.size(); ++n) NoteChangedResults(n, NetworkSizing{});
                 }
                 return undo;

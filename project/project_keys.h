@@ -13,7 +13,13 @@ namespace tesmiran {
 
 inline constexpr QLatin1StringView kProjectFormat("tesmiran-project");
 // The version of the file's shape this program writes, and the newest it reads.
-inline constexpr int kProjectFormatVersion = 1;
+// Version 2 added the method and its line conditions, the project's own pipe series, a network's and a
+// segment's series and the existing lines; a version-1 file reads as a project that uses none of them.
+inline constexpr int kProjectFormatVersion = 2;
+
+// The methods by the words the file gives them, in the order of Method.
+inline constexpr std::array<QLatin1StringView, 2> kMethodKeys{QLatin1StringView("relation"),
+                                                              QLatin1StringView("darcyWeisbach")};
 
 // The key of each fitting's count, in the order of kFittings.
 inline constexpr std::array<QLatin1StringView, kFittings.size()> kFittingKeys{

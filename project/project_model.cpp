@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "project/pipe_catalogue.h"
 #include "project/project_file.h"
 #include "project/segment_clipboard.h"
 #include "texts/figure_columns.h"
@@ -447,7 +448,12 @@ QVariant ProjectModel::SegmentData(const ProjectRow& node, ProjectColumn column,
     const bool warns = result.Problem != SegmentProblem::None;
     const QLocale locale;
     const auto figures = [&]() -> const SegmentFigures& {
-        if (!node.Figures) node.Figures = FiguresOfSegment(result, segment.Kind, document_.Contents().Sizing, locale);
+        if (!node.Figures) {
+            const Project& project = document_.Contents();
+            const PipeSeries* series =
+                result.Problem == SegmentProblem::UnknownSeries ? nullptr : SeriesOfProjectAt(project, result.Series);
+            node.Figures = FiguresOfSegment(result, segment.Kind, project.Sizing, locale, series);
+        }
         return *node.Figures;
     };
     switch (role) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "project/pipe_catalogue.h"
 #include "project/project_file.h"
 #include "project/project_keys.h"
 #include "project/project_parsing.h"
@@ -149,7 +150,11 @@ QString AsTypedName(const QString& name) { return OneLineOfPlainText(name, kMost
 struct Walk {
     QStringList Changed;
     qsizetype Segments = 0;
+    int Version = 1;                   // the file's
+    std::vector<PipeSeries> Series;    // the program's and the project's, for the series named below them
+    std::string NetworkSeries;         // the id of the series of the network being read
 };
+
 
 // A name of the file as AsTypedName takes it; the place of one that it changed is added to `changed`.
 std::string Name(const QJsonObject& object, QLatin1StringView key, const QString& place, QStringList& changed) {
@@ -186,6 +191,73 @@ void ForEachObject(const QJsonArray& array, const QString& place, Read read) {
         ExpectType(array[i], QJsonValue::Object, where);
         read(array[i].toObject(), where);
     }
+}
+
+// Refuses a key of version 2 in a file of version 1, which no program of version 1 wrote.
+void OnlyInVersion2(const QJsonObject& object, std::initializer_list<QLatin1StringView> keys, const QString& place,
+                    const Walk& walk) {
+    if (walk.Version >= 2) return;
+    for (QLatin1StringView key : keys) {
+        if (object.contains(key)) {
+            Refuse(KeyPlace(place, key), QStringLiteral("biçim sürümü 2'nin anahtarı, ama dosya sürüm 1 diyor."));
+        }
+    }
+}
+
+const PipeSeries* SeriesWithId(const Walk& walk, const std::string& id) {
+    for (const PipeSeries& series : walk.Series) {
+        if (series.Id == id) return &series;
+    }
+    return nullptr;
+}
+
+// The id of a series at `key`, which must be one of the program's or the project's.
+std::string SeriesId(const QJsonObject& object, const QString& place, const Walk& walk) {
+    const QString where = KeyPlace(place, "series"_L1);
+    const QJsonValue value = object.value("series"_L1);
+    if (value.isUndefined()) return {};
+    ExpectType(value, QJsonValue::String, where);
+    const std::string id = value.toString().toStdString();
+    if (SeriesWithId(walk, id) == nullptr) {
+        Refuse(where, QStringLiteral("“%1” bilinen bir boru serisi değil.").arg(Shown(value.toString())));
+    }
+    return id;
+}
+
+constexpr double kLeastTypedBore = 1.0;       // mm
+constexpr double kMostTypedBore = 10000.0;    // mm
+
+// An existing line's size, which must be in its series, or its typed inner diameter.
+ExistingLine ReadExisting(const QJsonObject& segment, const std::string& series, const QString& place,
+                          const Walk& walk) {
+    const QString where = KeyPlace(place, "existing"_L1);
+    const QJsonObject object = ObjectAt(segment, "existing"_L1, place);
+    OnlyKnownKeys(object, {"size"_L1, "innerDiameter"_L1}, where);
+    if (object.contains("size"_L1) == object.contains("innerDiameter"_L1)) {
+        Refuse(where, QStringLiteral("ya “size” (serideki boru) ya da “innerDiameter” (mm) yazılmalı, ikisi birden değil."));
+    }
+    ExistingLine existing;
+    if (object.contains("size"_L1)) {
+        const QString at = KeyPlace(where, "size"_L1);
+        ExpectType(object.value("size"_L1), QJsonValue::String, at);
+        existing.Size = object.value("size"_L1).toString().toStdString();
+        const PipeSeries* own = SeriesWithId(walk, series);
+        const bool found = own != nullptr && std::any_of(own->Sizes.begin(), own->Sizes.end(), [&](const SeriesSize& size) {
+                               return size.Name == existing.Size;
+                           });
+        if (!found) {
+            Refuse(at, QStringLiteral("“%1” hattın boru serisinde (%2) bir boru değil.")
+                           .arg(Shown(QString::fromStdString(existing.Size)), Shown(QString::fromStdString(series))));
+        }
+        return existing;
+    }
+    const QString at = KeyPlace(where, "innerDiameter"_L1);
+    ExpectType(object.value("innerDiameter"_L1), QJsonValue::Double, at);
+    existing.InnerDiameter = object.value("innerDiameter"_L1).toDouble();
+    if (!(existing.InnerDiameter >= kLeastTypedBore && existing.InnerDiameter <= kMostTypedBore)) {
+        Refuse(at, QStringLiteral("iç çap 1 ile 10000 mm arasında olmalı."));
+    }
+    return existing;
 }
 
 FittingCounts Fittings(const QJsonObject& segment, const QString& place) {
@@ -227,8 +299,10 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level, 
         Refuse(place, QStringLiteral("hatlar en çok %1 kat iç içe olabilir.").arg(kMostSegmentLevels));
     }
     OnlyKnownKeys(object,
-                  {"name"_L1, "kind"_L1, "ring"_L1, kStraightLength.Key, kConsumption.Key, "fittings"_L1, "segments"_L1},
+                  {"name"_L1, "kind"_L1, "ring"_L1, kStraightLength.Key, kConsumption.Key, "fittings"_L1, "series"_L1,
+                   "existing"_L1, "segments"_L1},
                   place);
+    OnlyInVersion2(object, {"series"_L1, "existing"_L1}, place, walk);
     Segment segment;
     if (++walk.Segments > kMostSegments) Refuse(place, TooManySegments(kMostSegments));
     segment.Name = Name(object, "name"_L1, place, walk.Changed);
@@ -241,6 +315,11 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level, 
     segment.StraightLength = Number(object, kStraightLength, place);
     segment.Consumption = Number(object, kConsumption, place);
     segment.Fittings = Fittings(object, place);
+    segment.Series = SeriesId(object, place, walk);
+    if (object.contains("existing"_L1)) {
+        segment.Existing =
+            ReadExisting(object, segment.Series.empty() ? walk.NetworkSeries : segment.Series, place, walk);
+    }
     const QString children = KeyPlace(place, "segments"_L1);
     ForEachObject(ArrayAt(object, "segments"_L1, place), children,
                   [&](const QJsonObject& child, const QString& where) {
@@ -250,10 +329,13 @@ Segment ReadSegment(const QJsonObject& object, const QString& place, int level, 
 }
 
 Network ReadNetwork(const QJsonObject& object, const QString& place, Walk& walk) {
-    OnlyKnownKeys(object, {"name"_L1, kInletPressure.Key, "segments"_L1}, place);
+    OnlyKnownKeys(object, {"name"_L1, kInletPressure.Key, "series"_L1, "segments"_L1}, place);
+    OnlyInVersion2(object, {"series"_L1}, place, walk);
     Network network;
     network.Name = Name(object, "name"_L1, place, walk.Changed);
     network.InletPressure = Number(object, kInletPressure, place);
+    network.Series = SeriesId(object, place, walk);
+    walk.NetworkSeries = network.Series.empty() ? std::string(kShippedSeriesIds[0]) : network.Series;
     ForEachObject(ArrayAt(object, "segments"_L1, place), KeyPlace(place, "segments"_L1),
                   [&](const QJsonObject& segment, const QString& where) {
                       network.Segments.push_back(ReadSegment(segment, where, 1, walk));
@@ -263,7 +345,7 @@ Network ReadNetwork(const QJsonObject& object, const QString& place, Walk& walk)
 
 // The format and the version first: a file of another program, or of a newer version of this one, is said
 // to be so, not refused for a key it has and this version does not know.
-void CheckFormatAndVersion(const QJsonObject& root) {
+int CheckFormatAndVersion(const QJsonObject& root) {
     const QString notAProject = QStringLiteral("bir Tesmiran proje dosyası değil");
     const QJsonValue format = root.value("format"_L1);
     if (format.isUndefined()) Refuse({}, QStringLiteral("%1: “format” anahtarı yok.").arg(notAProject));
@@ -283,13 +365,81 @@ void CheckFormatAndVersion(const QJsonObject& root) {
                                      "bu sürüm en çok %2. sürümü okur.")
                           .arg(QString::number(number, 'g', 17), QString::number(kProjectFormatVersion)));
     }
+    return static_cast<int>(number);
+}
+
+// The method and its line conditions (version 2).
+constexpr double kLowestAltitude = -500.0;     // m: the shore of the lowest lake
+constexpr double kHighestAltitude = 9000.0;    // m
+constexpr double kLowestTemperature = -60.0;   // °C
+constexpr double kHighestTemperature = 200.0;  // °C
+
+double NumberBetween(const QJsonObject& object, QLatin1StringView key, double least, double most, double fallback,
+                     const char16_t* unit) {
+    const QString where = Shown(key);
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined()) return fallback;
+    ExpectType(value, QJsonValue::Double, where);
+    const double number = value.toDouble();
+    if (!(number >= least && number <= most)) {
+        Refuse(where, QStringLiteral("%1 ile %2 %3 arasında olmalı.")
+                          .arg(QString::number(least), QString::number(most), QString::fromUtf16(unit)));
+    }
+    return number;
+}
+
+void ReadMethod(const QJsonObject& root, Settings& settings) {
+    const QJsonValue method = root.value("method"_L1);
+    if (!method.isUndefined()) {
+        const QString where = QStringLiteral("method");
+        ExpectType(method, QJsonValue::String, where);
+        bool known = false;
+        for (std::size_t i = 0; i < kMethodKeys.size(); ++i) {
+            if (method.toString() == kMethodKeys[i]) {
+                settings.LossMethod = static_cast<Method>(i);
+                known = true;
+            }
+        }
+        if (!known) {
+            Refuse(where, QStringLiteral("“%1” bir hesap yöntemi değil: %2 ya da %3 olmalı.")
+                              .arg(Shown(method.toString()), kMethodKeys[0], kMethodKeys[1]));
+        }
+    }
+    settings.Altitude = NumberBetween(root, "altitude"_L1, kLowestAltitude, kHighestAltitude, settings.Altitude, u"m");
+    settings.Temperature =
+        NumberBetween(root, "temperature"_L1, kLowestTemperature, kHighestTemperature, settings.Temperature, u"°C");
+}
+
+// The project's own series, each with an id of its own.
+void ReadOwnSeries(const QJsonObject& root, Project& project, Walk& walk) {
+    const QString place = QStringLiteral("pipeSeries");
+    ForEachObject(ArrayAt(root, "pipeSeries"_L1, {}), place, [&](const QJsonObject& object, const QString& where) {
+        std::optional<PipeSeries> series = PipeSeriesFromJson(object);
+        if (!series) {
+            Refuse(where, QStringLiteral("bir boru serisi olarak okunamıyor: id, name, material, roughness, "
+                                         "maxPressure, source ve artan iç çaplı, iç çapı dış çapından küçük "
+                                         "boruların sizes listesi yazılmalı."));
+        }
+        if (SeriesWithId(walk, series->Id) != nullptr) {
+            Refuse(KeyPlace(where, "id"_L1), QStringLiteral("“%1” başka bir boru serisinin kimliği.")
+                                                 .arg(Shown(QString::fromStdString(series->Id))));
+        }
+        walk.Series.push_back(*series);
+        project.OwnSeries.push_back(std::move(*series));
+    });
 }
 
 Project ReadProject(const QJsonObject& root, Walk& walk) {
-    CheckFormatAndVersion(root);
-    OnlyKnownKeys(
-        root, {"format"_L1, "version"_L1, "project"_L1, kPermittedLoss.Key, "velocityLimits"_L1, "networks"_L1}, {});
+    walk.Version = CheckFormatAndVersion(root);
+    OnlyKnownKeys(root,
+                  {"format"_L1, "version"_L1, "project"_L1, kPermittedLoss.Key, "velocityLimits"_L1, "method"_L1,
+                   "altitude"_L1, "temperature"_L1, "pipeSeries"_L1, "networks"_L1},
+                  {});
+    OnlyInVersion2(root, {"method"_L1, "altitude"_L1, "temperature"_L1, "pipeSeries"_L1}, {}, walk);
     Project project;
+    walk.Series = ShippedPipeSeries();
+    ReadMethod(root, project.Sizing);
+    ReadOwnSeries(root, project, walk);
     const QString texts = QStringLiteral("project");
     const QJsonObject about = ObjectAt(root, "project"_L1, {});
     OnlyKnownKeys(about, {"name"_L1, "line"_L1, "preparedBy"_L1, "notes"_L1}, texts);

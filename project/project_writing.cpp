@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "project/project_file.h"
+#include "project/pipe_catalogue.h"
 #include "project/project_keys.h"
 
 namespace tesmiran {
@@ -124,7 +125,45 @@ private:
     std::vector<bool> empty_;  // for each object or array open, whether nothing is in it yet
 };
 
-void WriteSegment(JsonText& json, const Segment& segment) {
+// The id of a network's series: its own, or the first of the program's where it names none.
+std::string NetworkSeriesId(const Network& network) {
+    return network.Series.empty() ? std::string(kShippedSeriesIds[0]) : network.Series;
+}
+
+void WriteExisting(JsonText& json, const ExistingLine& existing) {
+    json.BeginObject("existing"_L1);
+    if (!existing.Size.empty()) {
+        json.Member("size"_L1, StringText(existing.Size));
+    } else {
+        json.Member("innerDiameter"_L1, NumberText(existing.InnerDiameter));
+    }
+    json.EndObject();
+}
+
+void WriteSeries(JsonText& json, const PipeSeries& series) {
+    json.BeginObject();
+    json.Member("id"_L1, StringText(series.Id));
+    json.Member("name"_L1, StringText(series.Name));
+    json.Member("material"_L1, StringText(series.Material));
+    json.Member("roughness"_L1, NumberText(series.Roughness));
+    json.Member("maxPressure"_L1, NumberText(series.MaxPressure));
+    json.Member("source"_L1, StringText(series.Source));
+    if (series.Revision != PipeSeries{}.Revision) json.Member("revision"_L1, QByteArray::number(series.Revision));
+    if (series.BarLength != PipeSeries{}.BarLength) json.Member("barLength"_L1, NumberText(series.BarLength));
+    json.BeginArray("sizes"_L1);
+    for (const SeriesSize& size : series.Sizes) {
+        json.BeginObject();
+        json.Member("name"_L1, StringText(size.Name));
+        json.Member("outside"_L1, NumberText(size.Outside));
+        json.Member("inner"_L1, NumberText(size.Inner));
+        if (size.MaxPressure > 0.0) json.Member("maxPressure"_L1, NumberText(size.MaxPressure));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+void WriteSegment(JsonText& json, const Segment& segment, const std::string& networkSeries) {
     json.BeginObject();
     json.Member("name"_L1, StringText(segment.Name));
     json.Member("kind"_L1, WordText(kSegmentKindKeys[static_cast<std::size_t>(segment.Kind)]));
@@ -136,8 +175,11 @@ void WriteSegment(JsonText& json, const Segment& segment) {
         json.Member(kFittingKeys[i], QByteArray::number(segment.Fittings[i]));
     }
     json.EndObject();
+    // Only where it is not its network's.
+    if (!segment.Series.empty() && segment.Series != networkSeries) json.Member("series"_L1, StringText(segment.Series));
+    if (segment.Existing) WriteExisting(json, *segment.Existing);
     json.BeginArray("segments"_L1);
-    for (const Segment& child : segment.Children) WriteSegment(json, child);
+    for (const Segment& child : segment.Children) WriteSegment(json, child, networkSeries);
     json.EndArray();
     json.EndObject();
 }
@@ -161,13 +203,29 @@ QByteArray ProjectJson(const Project& project) {
     json.Member("distribution"_L1, NumberText(project.Sizing.DistributionVelocityLimit));
     json.Member("connection"_L1, NumberText(project.Sizing.ConnectionVelocityLimit));
     json.EndObject();
+    // The keys of version 2 where they are not at their defaults, so that a project that uses none of them is
+    // written as version 1 wrote it, but for the version.
+    const Settings defaults;
+    if (project.Sizing.LossMethod != defaults.LossMethod) {
+        json.Member("method"_L1, WordText(kMethodKeys[static_cast<std::size_t>(project.Sizing.LossMethod)]));
+    }
+    if (project.Sizing.Altitude != defaults.Altitude) json.Member("altitude"_L1, NumberText(project.Sizing.Altitude));
+    if (project.Sizing.Temperature != defaults.Temperature) {
+        json.Member("temperature"_L1, NumberText(project.Sizing.Temperature));
+    }
+    if (!project.OwnSeries.empty()) {
+        json.BeginArray("pipeSeries"_L1);
+        for (const PipeSeries& series : project.OwnSeries) WriteSeries(json, series);
+        json.EndArray();
+    }
     json.BeginArray("networks"_L1);
     for (const Network& network : project.Networks) {
         json.BeginObject();
         json.Member("name"_L1, StringText(network.Name));
         json.Member("inletPressure"_L1, NumberText(network.InletPressure));
+        if (!network.Series.empty()) json.Member("series"_L1, StringText(network.Series));
         json.BeginArray("segments"_L1);
-        for (const Segment& segment : network.Segments) WriteSegment(json, segment);
+        for (const Segment& segment : network.Segments) WriteSegment(json, segment, NetworkSeriesId(network));
         json.EndArray();
         json.EndObject();
     }

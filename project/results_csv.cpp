@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "project/pipe_catalogue.h"
 #include "sizing/network_sizing.h"
 #include "texts/network_texts.h"
 #include "project/whole_file.h"
@@ -24,9 +25,12 @@ QStringList Header() {
                                  ProjectColumn::Flow, ProjectColumn::EffectiveLength, ProjectColumn::Share,
                                  ProjectColumn::MinimumDiameter, ProjectColumn::Pipe, ProjectColumn::InnerDiameter,
                                  ProjectColumn::PressureLoss, ProjectColumn::InletPressure,
-                                 ProjectColumn::OutletPressure, ProjectColumn::AirVelocity, ProjectColumn::Note}) {
+                                 ProjectColumn::OutletPressure, ProjectColumn::AirVelocity}) {
         header << ColumnCaption(column);
     }
+    // The columns of the series and the method, always there, before the note.
+    header << SeriesCaption() << ExistingCaption() << MethodCaption() << OtherMethodLossCaption()
+           << ColumnCaption(ProjectColumn::Note);
     return header;
 }
 
@@ -39,8 +43,10 @@ QString NameCell(const std::string& name) {
 
 // The cells of one segment's row, in the order of Header().
 QStringList RowCells(const QString& number, const Network& network, const Segment& segment,
-                     const SegmentResult& result, const Settings& settings, const QLocale& locale) {
-    const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, locale);
+                     const SegmentResult& result, const Settings& settings, const std::vector<PipeSeries>& series,
+                     const QLocale& locale) {
+    const PipeSeries* own = SeriesOfSegment(result, series);
+    const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, locale, own);
     return {number,
             NameCell(network.Name),
             NameCell(segment.Name),
@@ -57,6 +63,10 @@ QStringList RowCells(const QString& number, const Network& network, const Segmen
             figures.InletPressure,
             figures.OutletPressure,
             figures.AirVelocity,
+            own != nullptr ? NameCell(own->Name) : QString(),
+            ExistingMark(segment.Existing.has_value()),
+            MethodName(settings.LossMethod),
+            result.HasOtherMethodLoss ? FixedDecimalsText(result.OtherMethodLoss, 4, locale) : QString(),
             figures.Note};
 }
 
@@ -79,13 +89,18 @@ QString Row(const QStringList& cells, QChar separator) {
 QByteArray ResultsCsv(const Project& project, const QLocale& locale, bool withByteOrderMark) {
     const QChar separator = DisplayDecimalSeparator(locale) == ',' ? QLatin1Char(';') : QLatin1Char(',');
     QString text = Row(Header(), separator);
-    const std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing);
+    const std::vector<PipeSeries> series = SeriesOfProject(project);
+    std::vector<NetworkSizing> sizings = SizeNetworks(project.Networks, project.Sizing, series);
+    for (std::size_t n = 0; n < sizings.size(); ++n) {
+        AddOtherMethodLosses(project.Networks[n], project.Sizing, series, sizings[n]);
+    }
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         const Network& network = project.Networks[n];
         for (const SegmentResult& result : sizings[n].Segments) {
             const QString number = QString::number(n + 1) + QLatin1Char('.') +
                                    QString::fromStdString(OutlineNumber(result.Path)) + QLatin1Char(')');
-            text += Row(RowCells(number, network, *SegmentAt(network, result.Path), result, project.Sizing, locale),
+            text += Row(RowCells(number, network, *SegmentAt(network, result.Path), result, project.Sizing, series,
+                                 locale),
                         separator);
         }
     }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "project/pipe_catalogue.h"
 #include "report/report_contents.h"
 #include "report/report_html.h"
 #include "report/report_pdf.h"
@@ -124,10 +125,21 @@ void AddParagraphs(std::vector<ReportBlock>& blocks, const QStringList& paragrap
 }
 
 std::vector<ReportBlock> NetworkPart(std::size_t number, const Network& network, const NetworkSizing& sizing,
-                                     const Settings& settings) {
+                                     const Project& project) {
+    const Settings& settings = project.Sizing;
     QString head = HtmlHeading(QStringLiteral("Şebeke %1: %2").arg(number).arg(Line(network.Name)));
     head += HtmlParagraph(QStringLiteral("Kompresör dairesinde giriş basıncı %1 (efektif).")
                               .arg(EscapedHtml(Metres(network.InletPressure, QStringLiteral("bar")))));
+    // The network's series, and the method: what its sizes are picked from, and how their losses are reckoned.
+    const std::vector<PipeSeries> all = SeriesOfProject(project);
+    const std::string id = !network.Series.empty() ? network.Series : !all.empty() ? all.front().Id : std::string();
+    for (const PipeSeries& series : all) {
+        if (series.Id != id) continue;
+        head += HtmlParagraph(QStringLiteral("Boru serisi: %1; hesap yöntemi: %2. Serinin kaynağı: %3")
+                                  .arg(EscapedHtml(QString::fromStdString(series.Name)),
+                                       EscapedHtml(MethodName(settings.LossMethod)),
+                                       EscapedHtml(QString::fromStdString(series.Source))));
+    }
     if (sizing.Segments.empty()) return {Text(head + HtmlParagraph(QStringLiteral("Bu şebekede hat yok.")))};
 
     std::vector<ReportColumn> columns{{ColumnCaption(ProjectColumn::Number)}, {QStringLiteral("Hat")}};
@@ -141,7 +153,9 @@ std::vector<ReportBlock> NetworkPart(std::size_t number, const Network& network,
     QStringList notes;
     for (const SegmentResult& result : sizing.Segments) {
         const Segment& segment = *SegmentAt(network, result.Path);
-        const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, QLocale());
+        const PipeSeries* series =
+            result.Problem == SegmentProblem::UnknownSeries ? nullptr : SeriesOfProjectAt(project, result.Series);
+        const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings, QLocale(), series);
         const QString outline = QStringLiteral("%1.%2").arg(number).arg(QString::fromStdString(OutlineNumber(result.Path)));
         const QString name = Line(segment.Name);
         QStringList row{outline, name};
@@ -158,6 +172,7 @@ std::vector<ReportBlock> NetworkPart(std::size_t number, const Network& network,
         }
     }
     std::vector<ReportBlock> blocks{Text(head, true), Table(std::move(columns), std::move(rows), kSegmentTablePointSize)};
+    if (sizing.RelationOutsideSteel) warnings.prepend(HtmlWarning(RelationOutsideSteelNote()));
     AddParagraphs(blocks, warnings);
     AddParagraphs(blocks, notes);
     blocks.push_back(Text(HtmlParagraph(QStringLiteral("<b>%1</b>").arg(EscapedHtml(LowestPressureLine(network, sizing, settings))))));
@@ -169,6 +184,28 @@ std::vector<ReportBlock> NetworkPart(std::size_t number, const Network& network,
     blocks.push_back(Table({{ColumnCaption(ProjectColumn::Number)}, {QStringLiteral("Hat")}, {ColumnName(ProjectColumn::Fittings)}},
                            std::move(fittingRows), kFittingTablePointSize));
     return blocks;
+}
+
+// The other method, where the project takes it: its equations, constants and their sources.
+QString DarcyWeisbachHtml(const Settings& settings) {
+    const QLocale locale;
+    QString html = HtmlParagraph(QStringLiteral(
+        "<b>Darcy–Weisbach.</b> Bu projenin kayıpları bağıntıyla değil, Darcy–Weisbach yöntemiyle hesaplanır. "
+        "Serbest hava ISO 1217'nin başvuru durumundadır (1 bar mutlak, 20 °C): ṁ = ρ<sub>ref</sub> · Q / 60, "
+        "ρ = p / (R T), R = 287,05 J/(kg·K). Hattın mutlak basıncı efektif basınç ile yerin atmosfer basıncının "
+        "toplamıdır; atmosfer basıncı standart atmosferden, p<sub>atm</sub> = 101325 · (1 − 2,25577·10⁻⁵ · h)"
+        "<sup>5,25588</sup> Pa (rakım h = %1 m); hattaki hava %2 °C'dir, viskozitesi Sutherland'e göre "
+        "μ = 1,458·10⁻⁶ · T<sup>1,5</sup> / (T + 110,4) Pa·s.")
+            .arg(ShortestFixedText(settings.Altitude, locale), ShortestFixedText(settings.Temperature, locale)));
+    html += HtmlParagraph(QStringLiteral(
+        "Sürtünme katsayısı Re 2000'in altında 64/Re, 4000'in üstünde Colebrook–White'ın "
+        "1/√f = −2 log<sub>10</sub>(ε/(3,7 D) + 2,51/(Re √f)) denkleminin tam çözümü, aradaki geçişte ikisi "
+        "arasında Re ile doğrusal; ε borunun serisinin mutlak pürüzlülüğü. Hat boyunca akış izotermal ve "
+        "sıkıştırılabilirdir: p₁² − p₂² = (ṁ/A)² · R·T · (f·L/D + 2·ln(p₁/p₂)), kayıp p₁ − p₂ için çözülür. "
+        "Çözümü olmayan (kayıp basıncın hepsini alır) ya da iki ucundan birinde hızı Mach 0,3'ü (γ = 1,4) aşan bir "
+        "boru bu hat için küçüktür. Boru, serisinin payı karşılayan en küçük ölçüsüdür; en az iç çap, payı "
+        "karşılayan sürekli çaptır (0,01 mm'ye dek). Hız sınırları hattın giriş yoğunluğunda denetlenir."));
+    return html;
 }
 
 QString MethodPart(const Settings& settings) {
@@ -210,6 +247,7 @@ QString MethodPart(const Settings& settings) {
         "karşılayan en küçük standart ölçüdür. Bağlantı parçalarının eşdeğer uzunlukları yüzünden ölçüler iki "
         "değer arasında gidip geliyorsa, gidip gelen her hat bunların büyüğünü en küçük ölçüsü olarak alır; "
         "ölçüsü payının ve hız sınırının istediğinden büyük kalan hat, notunda bunu söyler."));
+    if (settings.LossMethod == Method::DarcyWeisbach) html += DarcyWeisbachHtml(settings);
     html += PipeTableSourceHtml() + PipeTableHtml();
     html += LengthPerDiameterSourceHtml() + FittingsTableHtml();
     return html;
@@ -223,7 +261,7 @@ std::vector<ReportPart> ProjectReportParts(const Project& project, const std::ve
                                            const QDateTime& madeAt) {
     std::vector<ReportPart> parts{{{Text(HeadPart(project, sizings, madeAt))}, QPageLayout::Portrait}};
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
-        parts.push_back({NetworkPart(n + 1, project.Networks[n], sizings[n], project.Sizing), QPageLayout::Landscape});
+        parts.push_back({NetworkPart(n + 1, project.Networks[n], sizings[n], project), QPageLayout::Landscape});
         parts.push_back(SchematicPart(project.Networks[n], sizings[n], project.Sizing));
     }
     parts.push_back({{Text(MethodPart(project.Sizing))}, QPageLayout::Portrait});
@@ -232,7 +270,8 @@ std::vector<ReportPart> ProjectReportParts(const Project& project, const std::ve
 
 OutputOutcome WriteProjectReportPdf(const Project& project, const QString& path) {
     const std::vector<ReportPart> parts =
-        ProjectReportParts(project, SizeNetworks(project.Networks, project.Sizing), QDateTime::currentDateTime());
+        ProjectReportParts(project, SizeNetworks(project.Networks, project.Sizing, SeriesOfProject(project)),
+                           QDateTime::currentDateTime());
     return WriteReportPdf([&parts](QPagedPaintDevice& device) { return PaintReportPages(parts, device); },
                           ProjectReportTitle(), QLatin1String(kProgramNameAndVersion), path);
 }

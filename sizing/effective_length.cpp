@@ -32,9 +32,21 @@ std::uint64_t TenthsOfMillimetre(const StandardPipeSize& size) {
     return static_cast<std::uint64_t>(std::lround(static_cast<double>(size.UpperBound) * kTenthsPerMillimetre));
 }
 
-// The length of `count` fittings of the kind kFittings[fitting] in `size`, in tenths of a millimetre, exactly.
+// A bore in tenths of a millimetre, to the nearest; 0 for one that is no length or is wider than ten metres,
+// which no series holds (so that no count of fittings overflows).
+std::uint64_t TenthsOfMillimetre(double innerDiameter) {
+    if (!(innerDiameter > 0.0) || !(innerDiameter <= 10000.0)) return 0;
+    return static_cast<std::uint64_t>(std::lround(innerDiameter * kTenthsPerMillimetre));
+}
+
+// The length of `count` fittings of the kind kFittings[fitting] in a bore of `tenths`, in tenths of a
+// millimetre, exactly.
+std::uint64_t FittingLengthInTenths(std::size_t fitting, unsigned count, std::uint64_t tenths) {
+    return std::uint64_t{count} * kFittings[fitting].LengthInDiameters * tenths;
+}
+
 std::uint64_t FittingLengthInSize(std::size_t fitting, unsigned count, const StandardPipeSize& size) {
-    return std::uint64_t{count} * kFittings[fitting].LengthInDiameters * TenthsOfMillimetre(size);
+    return FittingLengthInTenths(fitting, count, TenthsOfMillimetre(size));
 }
 
 // The fittings' lengths in `size`, in tenths of a millimetre, exactly, for the rounding.
@@ -113,6 +125,20 @@ void Solve(std::string_view flow, std::string_view pressure, std::string_view st
 
 RoundedUpLength EffectiveLengthInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size) {
     return RoundUpToTenth(ShortestLengthText(straightLength), FittingsLengthInSize(counts, size));
+}
+
+RoundedUpLength EffectiveLengthInBore(float straightLength, const FittingCounts& counts, double innerDiameter) {
+    const std::uint64_t tenths = TenthsOfMillimetre(innerDiameter);
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < kFittings.size(); ++i) total += FittingLengthInTenths(i, counts[i], tenths);
+    return RoundUpToTenth(ShortestLengthText(straightLength), total);
+}
+
+double EffectiveLengthValueInBore(float straightLength, const FittingCounts& counts, double innerDiameter) {
+    const std::uint64_t tenths = TenthsOfMillimetre(innerDiameter);
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < kFittings.size(); ++i) total += FittingLengthInTenths(i, counts[i], tenths);
+    return RoundedUpLengthValue(straightLength, total);
 }
 
 double EffectiveLengthValueInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size) {

@@ -58,10 +58,17 @@ struct EffectiveLength {
 //   50.35, no fittings, in any size -> {"50.4", "0.05"}
 RoundedUpLength EffectiveLengthInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size);
 
+// The same in a bore of `innerDiameter` mm (a size of a pipe series, or a typed bore), taken to the nearest
+// tenth of a millimetre, as every standard gives its bores; in a standard size's bound it is
+// EffectiveLengthInSize. A bore that is not a number above 0 and at most 10000 mm counts no fittings.
+RoundedUpLength EffectiveLengthInBore(float straightLength, const FittingCounts& counts, double innerDiameter);
 // EffectiveLengthInSize's Total as the double its text reads as (RoundedUpLengthValue): what the sizing of
 // a network takes for Lₑ, without writing the texts.
 //   the three examples above -> 75.2, 71.1, 50.4
 double EffectiveLengthValueInSize(float straightLength, const FittingCounts& counts, const StandardPipeSize& size);
+
+// EffectiveLengthInBore's Total as the double its text reads as, without writing the texts.
+double EffectiveLengthValueInBore(float straightLength, const FittingCounts& counts, double innerDiameter);
 
 // The effective length for the texts of the main window's flow and pressure and of the straight length,
 // read as a press of "Hesapla" reads them, and the counts of the fittings. Never throws a RuntimeError: a

@@ -6,11 +6,13 @@
 // as the user gave them; the sizing stores them into single precision where it sizes, as a press does.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "sizing/fittings.h"
+#include "sizing/pipe_series.h"
 
 namespace tesmiran {
 
@@ -18,6 +20,15 @@ enum class SegmentKind {
     Main,          // the header from the compressor room
     Distribution,  // a line off the header, through a hall
     Connection,    // a drop to one machine
+};
+
+// A line that is in the plant already: checked, not sized, with its size from its series (by the size's name)
+// or a typed inner diameter.
+struct ExistingLine {
+    std::string Size;           // UTF-8, a size's name in the segment's series; empty where InnerDiameter is typed
+    double InnerDiameter = 0.0; // mm, where no size is named
+
+    bool operator==(const ExistingLine&) const = default;
 };
 
 struct Segment {
@@ -30,6 +41,8 @@ struct Segment {
     double Consumption = 0.0;     // m³/min of free air taken at its end; 0 where only other segments hang from it
     FittingCounts Fittings{};     // how many of each fitting, in the order of kFittings
     std::vector<Segment> Children;  // the segments that start at its end
+    std::string Series{};         // the id of its pipe series; empty: its network's
+    std::optional<ExistingLine> Existing{};  // a line kept as it is, not sized
 
     bool operator==(const Segment&) const = default;
 };
@@ -38,8 +51,15 @@ struct Network {
     std::string Name;            // UTF-8; the sizing never reads it
     double InletPressure = 0.0;  // bar, gauge, at the compressor room's outlet (no atmosphere added)
     std::vector<Segment> Segments;  // the segments that start at the compressor room
+    std::string Series{};        // the id of its pipe series; empty: the first of those it is sized with
 
     bool operator==(const Network&) const = default;
+};
+
+// How a line's loss is reckoned (sizing/loss_method.h).
+enum class Method {
+    Relation,       // the relation of the one-line sizing, as Form1 computes it
+    DarcyWeisbach,  // isothermal compressible flow with Colebrook–White's friction factor
 };
 
 // What the sizing keeps to, for every network of a project.
@@ -50,6 +70,9 @@ struct Settings {
     double MainVelocityLimit = 6.0;
     double DistributionVelocityLimit = 9.0;
     double ConnectionVelocityLimit = 15.0;
+    Method LossMethod = Method::Relation;
+    double Altitude = 0.0;      // m above sea level, for the atmosphere (Darcy–Weisbach)
+    double Temperature = 20.0;  // °C, of the air in the lines (Darcy–Weisbach)
 
     bool operator==(const Settings&) const = default;
 };
@@ -70,6 +93,7 @@ struct Project {
     ProjectTexts Texts;
     Settings Sizing;
     std::vector<Network> Networks;
+    std::vector<PipeSeries> OwnSeries{};  // the series the project defines for itself, beside the program's
 
     bool operator==(const Project&) const = default;
 };

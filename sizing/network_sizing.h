@@ -65,6 +65,7 @@
 #include <vector>
 
 #include "sizing/network.h"
+#include "sizing/pipe_series.h"
 #include "sizing/pipe_sizing.h"
 
 namespace tesmiran {
@@ -92,6 +93,12 @@ enum class SegmentProblem {
     NoSizeForVelocity,   // a size keeps to the share, but in it and in every larger one the air runs faster
                          // than the limit of the segment's kind
     NoOutletPressure,    // the loss in its size leaves no pressure above 0 bar gauge at its outlet
+    UnknownSeries,       // its series is none of those it is sized with, or holds no size that can be sized
+                         // in (sizing/pipe_series.h IsUsableSeries), or, for an existing line, its size is not
+                         // in its series or its typed bore is not above 0 and at most 10000 mm
+    NothingLeft,         // the existing lines above it have lost all of the permitted loss and more
+    NoFiguresInBore,     // an existing line whose flow has no solution in its bore, or runs faster than
+                         // Mach 0.3 (Darcy–Weisbach)
 };
 
 enum class SizeDecidedBy {
@@ -99,6 +106,9 @@ enum class SizeDecidedBy {
     PressureLoss,  // the smallest size that keeps to the share
     Velocity,      // larger than the loss needs, for the velocity limit
 };
+
+// No size of a pipe series.
+inline constexpr std::size_t kNoSeriesSize = static_cast<std::size_t>(-1);
 
 // The figures of one segment. Which are there depends on the problem: all of them for None; for
 // NoSizeForLoss, NoSizeForVelocity and NoOutletPressure, Flow, EffectiveLength, Share, MinimumDiameter and
@@ -124,6 +134,22 @@ struct SegmentResult {
     double InletPressure = 0.0;    // bar, gauge
     double OutletPressure = 0.0;   // bar, gauge: InletPressure − PressureLoss, above 0
     double AirVelocity = 0.0;      // m/s, at the inlet pressure: at most the kind's limit
+    // The pipe series: the index of the segment's series among those it was sized with, and of its size in
+    // it (kNoSeriesSize where it has none, or an existing line's bore is typed). Size is the row of
+    // StandardPipeSizes where the series' sizes are those of the table (DIN 2440), else nullptr.
+    std::size_t Series = 0;
+    std::size_t SeriesSize = kNoSeriesSize;
+    bool AboveRating = false;     // its inlet pressure is above the size's maximum working pressure
+    // An existing line: checked in its bore, not sized; its loss may be above its share (and then AirVelocity
+    // above the limit, the path below it above the permitted loss), which OverShare and TooFast say.
+    bool Existing = false;
+    bool OverShare = false;
+    bool TooFast = false;
+    std::size_t SizeForShare = kNoSeriesSize;  // where OverShare: the smallest size that would keep to the share
+    // The loss in the same bore by the other method, for the margin between them, where it has one: not
+    // reckoned by the sizing, but by AddOtherMethodLosses for what shows it.
+    bool HasOtherMethodLoss = false;
+    double OtherMethodLoss = 0.0;
 
     bool operator==(const SegmentResult&) const = default;
 };
@@ -142,6 +168,8 @@ struct NetworkSizing {
     double LowestPressure = 0.0;  // bar, gauge: its outlet pressure
     double LossToLowest = 0.0;    // bar: the losses on the path from the compressor room to it, added from the top
     std::size_t Passes = 0;       // step 7: how many passes it took, the last one changing no size
+    // Sized by the relation in a series that is not of steel, for which the relation was not made.
+    bool RelationOutsideSteel = false;
 
     bool operator==(const NetworkSizing&) const = default;
 };
@@ -155,11 +183,31 @@ struct NetworkSizing {
 //   no segments -> Segments empty, LowestPressureSegment nullopt, Passes 1
 NetworkSizing SizeNetwork(const Network& network, const Settings& settings);
 
+// The same with the pipe series `series` (the first is the network's where it names none; a segment's or
+// network's series by its id), by the method of `settings`: each size picked by SizeInSeries
+// (sizing/series_sizing.h), each existing line checked by CheckExistingLine and its real loss taken from the
+// budget, so that the lines below it get what it leaves (NothingLeft where that is nothing). The fittings'
+// lengths are taken in the size's inner diameter. With no series given, the DIN 2440 sizes of
+// StandardPipeSizes; for the relation on them the figures are SizeNetwork's to the bit.
+NetworkSizing SizeNetwork(const Network& network, const Settings& settings, std::span<const PipeSeries> series);
+
+// The loss of each segment with figures of `sizing` (SizeNetwork of `network` under `settings` with `series`)
+// by the other method in the same bore: Darcy–Weisbach at the project's altitude and temperature beside the
+// relation (none where those are not valid), the relation beside Darcy–Weisbach. Kept apart from the
+// sizing, which the window runs on every change, since only the results table shows it.
+void AddOtherMethodLosses(const Network& network, const Settings& settings, std::span<const PipeSeries> series,
+                          NetworkSizing& sizing);
+
+// Whether a series is of steel, for which the relation was made: the program's DIN 2440 and EN 10312 series.
+bool IsSteelSeries(const PipeSeries& series);
+
 // SizeNetwork, then one more pass from where it ended (its sizes, and the smallest sizes it came to): for a
 // check of the fixed point, whose Segments are SizeNetwork's to the bit, Passes one more. Nothing shows it.
-NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings);
+NetworkSizing SizeNetworkWithOneMorePass(const Network& network, const Settings& settings,
+                                         std::span<const PipeSeries> series = {});
 
 // The sizing of each of a project's networks, in their order, under the project's settings.
-std::vector<NetworkSizing> SizeNetworks(std::span<const Network> networks, const Settings& settings);
+std::vector<NetworkSizing> SizeNetworks(std::span<const Network> networks, const Settings& settings,
+                                        std::span<const PipeSeries> series = {});
 
 }  // namespace tesmiran

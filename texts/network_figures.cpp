@@ -30,7 +30,7 @@ QString ShortestFixedText(double value, const QLocale& locale) { return Shortest
 QString ShortestFixedText(float value, const QLocale& locale) { return Shortest(value, locale); }
 
 SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, const Settings& settings,
-                                const QLocale& locale) {
+                                const QLocale& locale, const PipeSeries* series) {
     SegmentFigures figures;
     const bool sized = result.Problem == SegmentProblem::None;
     // The figures a segment has without a size: what it would need one for.
@@ -42,11 +42,17 @@ SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, c
         figures.Flow = ShortestFixedText(static_cast<float>(result.Flow), locale);
         figures.EffectiveLength = FixedDecimalsText(result.EffectiveLength, 1, locale);
         figures.Share = bar(result.Share);
-        figures.MinimumDiameter = DiameterText(result.MinimumDiameter, locale);
+        // An existing line is not sized: it has no diameter of its own to meet its share.
+        if (!result.Existing) figures.MinimumDiameter = DiameterText(result.MinimumDiameter, locale);
         figures.InletPressure = bar(result.InletPressure);
     }
     if (sized) {
-        figures.Pipe = QString::fromStdString(PipeSizeText(*result.Size));
+        // A size of another series, or an existing line's typed bore, is named by the series' data.
+        if (result.Size != nullptr) {
+            figures.Pipe = QString::fromStdString(PipeSizeText(*result.Size));
+        } else if (series != nullptr && result.SeriesSize < series->Sizes.size()) {
+            figures.Pipe = QString::fromStdString(series->Sizes[result.SeriesSize].Name);
+        }
         figures.InnerDiameter = DiameterText(result.InnerDiameter, locale);
         figures.PressureLoss = FigureAgainstLimit(result.PressureLoss, 4, result.Share, Verdict::WithinLimit, locale);
         figures.OutletPressure = bar(result.OutletPressure);
@@ -54,7 +60,7 @@ SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, c
             FigureAgainstLimit(result.AirVelocity, 2, VelocityLimit(settings, kind), Verdict::WithinLimit, locale);
     }
     figures.DecidedBy = DecidedByText(result.DecidedBy);
-    figures.Note = SegmentNote(result, VelocityLimit(settings, kind), locale);
+    figures.Note = SegmentNote(result, VelocityLimit(settings, kind), locale, series);
     return figures;
 }
 

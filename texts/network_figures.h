@@ -39,8 +39,11 @@ struct SegmentFigures {
     QString DecidedBy;        // DecidedByText: "kayıp", "hız"
     QString Note;             // SegmentNote: why it has no figures, the ring rule, why the size is larger
 };
+// `series`, where given, is the segment's pipe series (SegmentResult::Series among those it was sized with),
+// which names a size that is not a row of the DIN 2440 table, and the size the note of an existing line
+// names.
 SegmentFigures FiguresOfSegment(const SegmentResult& result, SegmentKind kind, const Settings& settings,
-                                const QLocale& locale);
+                                const QLocale& locale, const PipeSeries* series = nullptr);
 
 // The fittings of a segment in a few words, as its cell shows them: each fitting counted, in the order of
 // kFittings, its count before its name (always, since a name may hold a comma). Empty without fittings.

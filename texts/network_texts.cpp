@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "texts/network_figures.h"
+#include "texts/number_texts.h"
 
 namespace tesmiran {
 namespace {
@@ -52,15 +53,77 @@ QString SegmentProblemNote(SegmentProblem problem) {
         case SegmentProblem::NoSizeForVelocity:
             return Tr("en büyük standart boruda da hava hız sınırından hızlı akıyor");
         case SegmentProblem::NoOutletPressure: return Tr("borudaki kayıp çıkışında 0 bardan büyük basınç bırakmıyor");
+        case SegmentProblem::UnknownSeries:
+            return Tr("boru serisi bilinmiyor ya da kullanılamıyor, ya da mevcut hattın borusu serisinde yok");
+        case SegmentProblem::NothingLeft:
+            return Tr("üstündeki mevcut hatlar izin verilen kaybın hepsini kullanıyor: bu hatta kayıp payı kalmadı");
+        case SegmentProblem::NoFiguresInBore:
+            return Tr("mevcut hattın iç çapında akış çözülemiyor: kayıp basıncın hepsini alır ya da hız Mach 0,3'ü aşar");
     }
     return {};
 }
 
 QString RingRuleNote() { return Tr("halka: yarı debi, yarı uzunluk"); }
 
-QString SegmentNote(const SegmentResult& result, double velocityLimit, const QLocale& locale) {
+QString SeriesCaption() { return Tr("Seri"); }
+QString ExistingCaption() { return Tr("Mevcut"); }
+QString MethodCaption() { return Tr("Yöntem"); }
+QString OtherMethodLossCaption() { return Tr("Diğer Yöntemle Kayıp (bar)"); }
+QString ExistingMark(bool existing) { return existing ? Tr("evet") : QString(); }
+
+QString MethodName(Method method) {
+    switch (method) {
+        case Method::Relation: return Tr("bağıntı");
+        case Method::DarcyWeisbach: return Tr("Darcy–Weisbach");
+    }
+    return {};
+}
+
+const PipeSeries* SeriesOfSegment(const SegmentResult& result, const std::vector<PipeSeries>& series) {
+    if (result.Problem == SegmentProblem::UnknownSeries || result.Series >= series.size()) return nullptr;
+    return &series[result.Series];
+}
+
+QString RelationOutsideSteelNote() {
+    return Tr("bağıntı çelik boru için kuruldu; bu malzeme için Darcy–Weisbach yöntemini seçin");
+}
+
+namespace {
+
+// The name of size `size` of `series`, or of the table's row where no series is given.
+QString SizeName(std::size_t size, const PipeSeries* series) {
+    if (series != nullptr) {
+        return size < series->Sizes.size() ? QString::fromStdString(series->Sizes[size].Name) : QString();
+    }
+    return size < StandardPipeSizes.size() ? QString::fromStdString(PipeSizeText(StandardPipeSizes[size])) : QString();
+}
+
+// What an existing line says of itself: more loss than its share, faster than its limit.
+void AddExistingLineNotes(const SegmentResult& result, double velocityLimit, const QLocale& locale,
+                          const PipeSeries* series, QStringList& notes) {
+    if (result.OverShare) {
+        const QString over = Tr("payından fazla kaybediyor: %1 bar, payı %2 bar")
+                                 .arg(FixedDecimalsText(result.PressureLoss, 4, locale),
+                                      FixedDecimalsText(result.Share, 4, locale));
+        notes << (result.SizeForShare != kNoSeriesSize
+                      ? over + QStringLiteral("; ") +
+                            Tr("payı karşılayan boru %1").arg(SizeName(result.SizeForShare, series))
+                      : over + QStringLiteral("; ") + Tr("serisinin hiçbir borusu payı karşılamıyor"));
+    }
+    if (result.TooFast) {
+        notes << Tr("hava hız sınırı %1 m/s'den hızlı akıyor: %2 m/s")
+                     .arg(ShortestFixedText(velocityLimit, locale), FixedDecimalsText(result.AirVelocity, 2, locale));
+    }
+}
+
+}  // namespace
+
+QString SegmentNote(const SegmentResult& result, double velocityLimit, const QLocale& locale,
+                    const PipeSeries* series) {
     if (result.Problem != SegmentProblem::None) return SegmentProblemNote(result.Problem);
     QStringList notes;
+    AddExistingLineNotes(result, velocityLimit, locale, series, notes);
+    if (result.AboveRating) notes << Tr("giriş basıncı borunun en yüksek çalışma basıncından yüksek");
     if (result.Ring) notes << RingRuleNote();
     if (result.AlternatingSizes) notes << Tr("eşdeğer uzunluklarla iki ölçü arasında kalıyor: büyüğü seçildi");
     if (result.DecidedBy == SizeDecidedBy::Velocity) {

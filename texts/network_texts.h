@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <vector>
 
 #include "sizing/network.h"
 #include "sizing/network_sizing.h"
@@ -38,6 +39,33 @@ QString RingRuleNote();
 //   a ring main raised for the velocity, limit 6 -> "halka: yarı debi, yarı uzunluk; boru hız sınırı 6 m/s için
 //   büyütüldü"
 //   alternating sizes, decided by the loss -> "eşdeğer uzunluklarla iki ölçü arasında kalıyor: büyüğü seçildi"
-QString SegmentNote(const SegmentResult& result, double velocityLimit, const QLocale& locale);
+// An existing line (SegmentResult::Existing) says first that it loses more than its share, with the smallest
+// size of its series that would keep to it (named from `series`, or from the DIN 2440 table where none is
+// given), and that it runs faster than its limit; a size whose pressure rating is below its inlet pressure
+// says so.
+//   "payından fazla kaybediyor: 0,0310 bar, payı 0,0240 bar; payı karşılayan boru 2\" (DN 50)"
+QString SegmentNote(const SegmentResult& result, double velocityLimit, const QLocale& locale,
+                    const PipeSeries* series = nullptr);
+
+// The captions of the columns of the series and the method: "Seri", "Mevcut", "Yöntem",
+// "Diğer Yöntemle Kayıp (bar)".
+QString SeriesCaption();
+QString ExistingCaption();
+QString MethodCaption();
+QString OtherMethodLossCaption();
+
+// Whether a segment is an existing line, in a column of its own: "evet" for one, empty otherwise.
+QString ExistingMark(bool existing);
+
+// A method as the user reads it: Relation -> "bağıntı", DarcyWeisbach -> "Darcy–Weisbach".
+QString MethodName(Method method);
+
+// The series a result was sized in, among `series` (those it was sized with); nullptr for a segment whose
+// series is not known.
+const PipeSeries* SeriesOfSegment(const SegmentResult& result, const std::vector<PipeSeries>& series);
+
+// The note of a network sized by the relation in a series that is not of steel
+// (NetworkSizing::RelationOutsideSteel).
+QString RelationOutsideSteelNote();
 
 }  // namespace tesmiran

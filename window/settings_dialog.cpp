@@ -1,5 +1,6 @@
 #include "window/settings_dialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include "runtime/number_reading.h"
 #include "texts/error_message.h"
 #include "texts/network_figures.h"
+#include "texts/network_texts.h"
 #include "window/breaks_as_blanks.h"
 #include "window/plain_caption.h"
 #include "window/warning_icon.h"
@@ -31,6 +33,20 @@ const std::array<SettingField, 4> kFields{{
     {"&Ana Hatta Hız Sınırı :", "Ana Hatta Hız Sınırı", "m/s", "MainVelocityLimit"},
     {"&Dağıtım Hattında Hız Sınırı :", "Dağıtım Hattında Hız Sınırı", "m/s", "DistributionVelocityLimit"},
     {"Bağ&lantı Hattında Hız Sınırı :", "Bağlantı Hattında Hız Sınırı", "m/s", "ConnectionVelocityLimit"},
+}};
+
+// The line conditions, with the range a project file takes them in.
+struct ConditionField {
+    const char* Caption;
+    const char* Name;
+    const char* Unit;
+    const char* ObjectName;
+    double Least, Most;
+};
+
+const std::array<ConditionField, 2> kConditionFields{{
+    {"Ra&kım :", "Rakım", "m", "Altitude", -500.0, 9000.0},
+    {"Hattaki Hava &Sıcaklığı :", "Hattaki Hava Sıcaklığı", "°C", "Temperature", -60.0, 200.0},
 }};
 
 std::array<double, 4> ValuesOf(const Settings& settings) {
@@ -57,6 +73,31 @@ SettingsDialog::SettingsDialog(const Settings& settings, std::span<const Network
         grid->addWidget(PlainCaption(QString::fromUtf8(kFields[i].Unit), *this), row, 2);
         fields_[i] = field;
     }
+    // The method, and the conditions only Darcy–Weisbach reckons with.
+    const int methodRow = static_cast<int>(kFields.size());
+    method_ = new QComboBox(this);
+    method_->setObjectName(QStringLiteral("Method"));
+    for (Method method : {Method::Relation, Method::DarcyWeisbach}) method_->addItem(MethodName(method));
+    QLabel* methodCaption = PlainCaption(QStringLiteral("Hesap &Yöntemi :"), *this);
+    methodCaption->setBuddy(method_);
+    grid->addWidget(methodCaption, methodRow, 0);
+    grid->addWidget(method_, methodRow, 1, 1, 2);
+    for (std::size_t i = 0; i < kConditionFields.size(); ++i) {
+        const int row = methodRow + 1 + static_cast<int>(i);
+        QLabel* caption = PlainCaption(QString::fromUtf8(kConditionFields[i].Caption), *this);
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QString::fromLatin1(kConditionFields[i].ObjectName));
+        ShowPastedBreaksAsBlanks(*field);
+        caption->setBuddy(field);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(field, row, 1);
+        grid->addWidget(PlainCaption(QString::fromUtf8(kConditionFields[i].Unit), *this), row, 2);
+        conditions_[i] = field;
+    }
+    const auto enableConditions = [this] {
+        for (QLineEdit* field : conditions_) field->setEnabled(method_->currentIndex() == 1);
+    };
+    connect(method_, &QComboBox::currentIndexChanged, this, enableConditions);
     lossWarning_ = new QLabel(this);
     lossWarning_->setObjectName(QStringLiteral("LossWarning"));
     lossWarning_->setTextFormat(Qt::PlainText);
@@ -89,6 +130,7 @@ SettingsDialog::SettingsDialog(const Settings& settings, std::span<const Network
     whole->addWidget(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
     Show(settings);
+    enableConditions();
     WarnOfTheLoss();
 }
 
@@ -108,6 +150,9 @@ void SettingsDialog::WarnOfTheLoss() {
 void SettingsDialog::Show(const Settings& settings) {
     const std::array<double, 4> values = ValuesOf(settings);
     for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(ShortestFixedText(values[i], QLocale()));
+    method_->setCurrentIndex(static_cast<int>(settings.LossMethod));
+    conditions_[0]->setText(ShortestFixedText(settings.Altitude, QLocale()));
+    conditions_[1]->setText(ShortestFixedText(settings.Temperature, QLocale()));
 }
 
 void SettingsDialog::done(int result) {
@@ -130,7 +175,32 @@ void SettingsDialog::done(int result) {
             return;
         }
     }
+    std::array<double, 2> conditions{};
+    for (std::size_t i = 0; i < conditions_.size(); ++i) {
+        QLineEdit& field = *conditions_[i];
+        const ConditionField& about = kConditionFields[i];
+        const QString name = QString::fromUtf8(about.Name);
+        try {
+            conditions[i] = ReadNumber(field.text().toStdString());
+        } catch (const RuntimeError& error) {
+            present_(*this, ShownError{static_cast<int>(error.Number()), ComposeErrorMessage(error, name, field.text())});
+            field.setFocus(Qt::OtherFocusReason);
+            field.selectAll();
+            return;
+        }
+        if (!(conditions[i] >= about.Least && conditions[i] <= about.Most)) {
+            present_(*this, ShownError{0, QStringLiteral("%1 %2 ile %3 %4 arasında olmalı.")
+                                              .arg(name, ShortestFixedText(about.Least, QLocale()),
+                                                   ShortestFixedText(about.Most, QLocale()), QString::fromUtf8(about.Unit))});
+            field.setFocus(Qt::OtherFocusReason);
+            field.selectAll();
+            return;
+        }
+    }
     chosen_ = Settings{values[0], values[1], values[2], values[3]};
+    chosen_.LossMethod = static_cast<Method>(method_->currentIndex());
+    chosen_.Altitude = conditions[0];
+    chosen_.Temperature = conditions[1];
     QDialog::done(result);
 }
 

@@ -17,6 +17,7 @@
 #include "sizing/network.h"
 #include "window/message_box.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -43,6 +44,9 @@ private:
     std::array<QLineEdit*, 4> fields_{};  // the permitted loss, then the limits in the order of SegmentKind
     std::vector<Network> networks_;
     QLabel* lossWarning_ = nullptr;
+    // The method, and the line conditions Darcy–Weisbach takes: the altitude, then the temperature.
+    QComboBox* method_ = nullptr;
+    std::array<QLineEdit*, 2> conditions_{};
     MessagePresenter present_;
     Settings chosen_;
 };

@@ -17,7 +17,9 @@
 #include <optional>
 #include <thread>
 
+#include "project/pipe_catalogue.h"
 #include "project/project_file.h"
+#include "sizing/network_sizing.h"
 #include "project/results_csv.h"
 #include "texts/one_line_text.h"
 #include "tests/project/worked_example.h"
@@ -38,6 +40,8 @@ private slots:
     void theWorkedExampleReadsAsItsProject();
     void aProjectIsWrittenAsTheSameBytesEveryTime();
     void openThenSaveGivesTheSameBytes();
+    void aVersion1FileOpensUnchangedAndIsSavedAsVersion2();
+    void theKeysOfVersion2ReadBackAsWritten();
     void aHandWrittenFileKeepsEveryValue();
     void numbersAreWrittenAsTheShortestTextThatReadsBack_data();
     void numbersAreWrittenAsTheShortestTextThatReadsBack();
@@ -118,6 +122,51 @@ void ProjectFileTest::openThenSaveGivesTheSameBytes() {
     const OutputOutcome outcome = WriteProjectFile(*reading.Read, path);
     QVERIFY2(outcome.Succeeded(), qPrintable(outcome.Message()));
     QCOMPARE(FileBytes(path), FileBytes(kFixture));
+}
+
+// A file of version 1 is the same project, sized the same, and is saved as version 2 in the same shape.
+void ProjectFileTest::aVersion1FileOpensUnchangedAndIsSavedAsVersion2() {
+    QByteArray version1 = FileBytes(kFixture);
+    version1.replace("\"version\": 2,", "\"version\": 1,");
+    const ProjectReading reading = ReadProjectJson(version1, QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY2(reading.Failure.isEmpty(), qPrintable(reading.Failure));
+    QVERIFY(*reading.Read == WorkedExampleProject());
+    QCOMPARE(SizeNetworks(reading.Read->Networks, reading.Read->Sizing, SeriesOfProject(*reading.Read)),
+             SizeNetworks(WorkedExampleProject().Networks, WorkedExampleProject().Sizing,
+                          SeriesOfProject(WorkedExampleProject())));
+    QCOMPARE(ProjectJson(*reading.Read), FileBytes(kFixture));
+}
+
+// Every key of version 2, written and read back to the same project and the same bytes.
+void ProjectFileTest::theKeysOfVersion2ReadBackAsWritten() {
+    Project project = WorkedExampleProject();
+    project.Sizing.LossMethod = Method::DarcyWeisbach;
+    project.Sizing.Altitude = 1050;
+    project.Sizing.Temperature = 35;
+    PipeSeries aluminium;
+    aluminium.Id = "alu-x";
+    aluminium.Name = "Alüminyum \"X\"";
+    aluminium.Material = "alüminyum";
+    aluminium.Roughness = 0.0015;
+    aluminium.MaxPressure = 13;
+    aluminium.Source = "üretici kataloğu, 2026";
+    aluminium.Revision = 2;
+    aluminium.BarLength = 4;
+    aluminium.Sizes = {{"Ø25", 25, 22.2, 0}, {"Ø63", 63, 58.2, 10}};
+    project.OwnSeries = {aluminium};
+    Network& network = project.Networks.front();
+    network.Series = "din2440-galvanised";
+    network.Segments.front().Existing = ExistingLine{"2 1/2\" (DN 65)", 0};
+    network.Segments.front().Children.front().Series = "alu-x";
+    network.Segments.front().Children.back().Existing = ExistingLine{"", 53.1};
+    const QByteArray written = ProjectJson(project);
+    QVERIFY(written.contains("\"version\": 2,"));
+    QVERIFY(written.contains("\"method\": \"darcyWeisbach\""));
+    QVERIFY(written.contains("\"existing\": {\n"));
+    const ProjectReading reading = ReadProjectJson(written, QStringLiteral("Fabrika.tesmiran"));
+    QVERIFY2(reading.Failure.isEmpty(), qPrintable(reading.Failure));
+    QVERIFY(*reading.Read == project);
+    QCOMPARE(ProjectJson(*reading.Read), written);
 }
 
 void ProjectFileTest::aHandWrittenFileKeepsEveryValue() {
@@ -227,6 +276,34 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
         << head + R"("networks": [)" + QByteArray(R"({"inletPressure": 7}, )").repeated(kMostNetworks) +
                R"({"inletPressure": 7}]})"
         << "1001. şebeke (networks[1000]): bir projede en çok 1.000 şebeke olabilir.";
+    // The keys of version 2: not in a file of version 1; an unknown method or series, a size not in its series,
+    // a typed bore beyond 1–10000 mm, a project's series under a program's id.
+    const QByteArray head2 = R"({"format": "tesmiran-project", "version": 2, )";
+    const auto withExisting = [&head2](const QByteArray& existing) {
+        return head2 + R"("networks": [{"inletPressure": 7, "segments": [{"kind": "main", "straightLength": 10, "existing": )" +
+               existing + "}]}]}";
+    };
+    QTest::newRow("a key of version 2 in a file of version 1")
+        << head + R"("method": "darcyWeisbach", )" + network
+        << "method: biçim sürümü 2'nin anahtarı, ama dosya sürüm 1 diyor.";
+    QTest::newRow("an unknown method") << head2 + R"("method": "colebrook", )" + network
+                                       << "method: “colebrook” bir hesap yöntemi değil: relation ya da darcyWeisbach olmalı.";
+    QTest::newRow("an altitude beyond the range") << head2 + R"("altitude": 12000, )" + network
+                                                  << "altitude: -500 ile 9000 m arasında olmalı.";
+    QTest::newRow("an unknown series")
+        << head2 + R"("networks": [{"inletPressure": 7, "series": "alu-x", "segments": []}]})"
+        << "1. şebeke (networks[0].series): “alu-x” bilinen bir boru serisi değil.";
+    QTest::newRow("a size not in its series") << withExisting(R"x({"size": "2 1/4\" (DN 55)"})x")
+        << "networks[0].segments[0].existing.size: “2 1/4\" (DN 55)” hattın boru serisinde (din2440) bir boru değil.";
+    QTest::newRow("a typed bore below 1 mm") << withExisting(R"({"innerDiameter": 0.5})")
+        << "networks[0].segments[0].existing.innerDiameter: iç çap 1 ile 10000 mm arasında olmalı.";
+    QTest::newRow("both a size and a bore") << withExisting(R"x({"size": "2\" (DN 50)", "innerDiameter": 53})x")
+        << "1. şebeke, 1. hat (networks[0].segments[0].existing): ya “size” (serideki boru) ya da “innerDiameter” (mm) "
+           "yazılmalı, ikisi birden değil.";
+    QTest::newRow("a project series under a program's id")
+        << head2 + R"("pipeSeries": [{"id": "din2440", "name": "n", "material": "m", "roughness": 0.01, "maxPressure": 0,
+               "source": "s", "sizes": [{"name": "a", "outside": 20, "inner": 18}]}], )" + network
+        << "pipeSeries[0].id: “din2440” başka bir boru serisinin kimliği.";
     QTest::newRow("more notes than a project may have")
         << head + R"("project": {"notes": ")" + QByteArray(kMostNotesLength + 1, 'n') + "\"}, " + network
         << "projenin notları (project.notes): notlar en çok 100.000 karakter olabilir.";
@@ -238,8 +315,8 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
     QTest::newRow("another format") << QByteArray(R"({"format": "tesmiran-settings", "version": 1, "networks": []})")
                                     << "dosyanın biçimi (format): “tesmiran-project” olmalı: bir Tesmiran proje dosyası değil.";
     QTest::newRow("a newer version, with a key this one does not know")
-        << QByteArray(R"({"format": "tesmiran-project", "version": 2, "compressors": [], "networks": []})")
-        << "dosyanın biçim sürümü (version): dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü 2); bu sürüm en çok 1. sürümü okur.";
+        << QByteArray(R"({"format": "tesmiran-project", "version": 3, "compressors": [], "networks": []})")
+        << "dosyanın biçim sürümü (version): dosya programın daha yeni bir sürümüyle kaydedilmiş (biçim sürümü 3); bu sürüm en çok 2. sürümü okur.";
     QTest::newRow("version 0") << QByteArray(R"({"format": "tesmiran-project", "version": 0, "networks": []})")
                                << "dosyanın biçim sürümü (version): 1 ya da daha büyük bir tam sayı olmalı.";
     QTest::newRow("version 1.5") << QByteArray(R"({"format": "tesmiran-project", "version": 1.5, "networks": []})")
@@ -253,11 +330,11 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
     QTest::newRow("a mistyped key of a segment")
         << WithSegment(R"({"kind": "main", "straightLenght": 10})")
         << "1. şebeke, 2. hat (networks[0].segments[1].straightLenght): bilinmeyen bir anahtar; burada olabilecekler: name, kind, ring, "
-           "straightLength, consumption, fittings, segments.";
+           "straightLength, consumption, fittings, series, existing, segments.";
     QTest::newRow("a mistyped key of the project")
         << head + R"("permitedLoss": 0.2, )" + network
         << "permitedLoss: bilinmeyen bir anahtar; burada olabilecekler: format, version, project, permittedLoss, "
-           "velocityLimits, networks.";
+           "velocityLimits, method, altitude, temperature, pipeSeries, networks.";
     QTest::newRow("a fitting this version does not know")
         << WithSegment(R"({"kind": "main", "straightLength": 10, "fittings": {"elbow180": 1}})")
         << "1. şebeke, 2. hattın bağlantı parçaları (networks[0].segments[1].fittings.elbow180): bilinmeyen bir anahtar; burada olabilecekler: elbow90, "
@@ -327,7 +404,7 @@ void ProjectFileTest::aBadFileIsRefusedWithThePlaceAndWhatIsWrong_data() {
     QTest::newRow("a long key with a line break")
         << head + "\"ad\\nsoyad" + QByteArray(50, 'x') + "\": 1, " + network
         << QStringLiteral("ad\uFFFDsoyad%1…: bilinmeyen bir anahtar; burada olabilecekler: format, version, project, "
-                          "permittedLoss, velocityLimits, networks.")
+                          "permittedLoss, velocityLimits, method, altitude, temperature, pipeSeries, networks.")
                .arg(QString(40 - 8, QLatin1Char('x')));
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "project/pipe_catalogue.h"
 #include "project/project_file.h"
 #include "project/project_model.h"
 #include "runtime/number_reading.h"
@@ -84,7 +85,7 @@ const std::vector<std::pair<int, ProjectColumn>> kTableColumns{
     {5, ProjectColumn::Consumption},    {6, ProjectColumn::Flow},          {7, ProjectColumn::EffectiveLength},
     {8, ProjectColumn::Share},          {9, ProjectColumn::MinimumDiameter}, {10, ProjectColumn::Pipe},
     {11, ProjectColumn::InnerDiameter}, {12, ProjectColumn::PressureLoss}, {13, ProjectColumn::InletPressure},
-    {14, ProjectColumn::OutletPressure}, {15, ProjectColumn::AirVelocity}, {16, ProjectColumn::Note},
+    {14, ProjectColumn::OutletPressure}, {15, ProjectColumn::AirVelocity}, {20, ProjectColumn::Note},
 };
 
 // Whether one of the dataChanged signals `changed` caught covers `cell`.
@@ -326,7 +327,7 @@ void ProjectModelTest::anEditIsUndoneByTheEditItGivesBack() {
     QVERIFY(CanApply(document.Contents(), edit));
     const ProjectEdit undo = document.Apply(edit);
     QCOMPARE(document.Contents(), edited);
-    QCOMPARE(document.Sizings(), SizeNetworks(edited.Networks, edited.Sizing));
+    QCOMPARE(document.Sizings(), SizeNetworks(edited.Networks, edited.Sizing, SeriesOfProject(edited)));
     QVERIFY(CanApply(document.Contents(), undo));
     const ProjectEdit redo = document.Apply(undo);
     QCOMPARE(document.Contents(), WorkedExampleProject());

@@ -84,6 +84,26 @@ void NetworkTextsTest::aNoteNamesTheLimitThatDecided_data() {
         << Sized(SizeDecidedBy::Velocity, true, true) << 6.0 << kTurkish
         << "halka: yarı debi, yarı uzunluk; eşdeğer uzunluklarla iki ölçü arasında kalıyor: büyüğü seçildi; boru hız "
            "sınırı 6 m/s için büyütüldü";
+    // An existing line over its share and too fast, with the size that would meet the share.
+    SegmentResult existing = Sized(SizeDecidedBy::Nothing);
+    existing.Existing = true;
+    existing.OverShare = true;
+    existing.TooFast = true;
+    existing.PressureLoss = 0.031;
+    existing.Share = 0.024;
+    existing.AirVelocity = 6.1279;
+    existing.SizeForShare = 8;
+    QTest::newRow("an existing line over its share and too fast")
+        << existing << 6.0 << kTurkish
+        << "payından fazla kaybediyor: 0,0310 bar, payı 0,0240 bar; payı karşılayan boru 2\" (DN 50); hava hız "
+           "sınırı 6 m/s'den hızlı akıyor: 6,13 m/s";
+    existing.TooFast = false;
+    existing.SizeForShare = kNoSeriesSize;
+    existing.AboveRating = true;
+    QTest::newRow("an existing line no size of its series meets, above its rating")
+        << existing << 6.0 << kTurkish
+        << "payından fazla kaybediyor: 0,0310 bar, payı 0,0240 bar; serisinin hiçbir borusu payı karşılamıyor; "
+           "giriş basıncı borunun en yüksek çalışma basıncından yüksek";
     SegmentResult noOutlet;
     noOutlet.Problem = SegmentProblem::NoOutletPressure;
     QTest::newRow("no pressure left at the outlet")
@@ -96,8 +116,8 @@ void NetworkTextsTest::aNoteNamesTheLimitThatDecided() {
     QFETCH(QLocale, locale);
     QFETCH(QString, note);
     QCOMPARE(SegmentNote(result, limit, locale), note);
-    // The decision column says one of two words, whatever the note.
-    QCOMPARE(DecidedByText(result.DecidedBy), result.Problem != SegmentProblem::None ? QString()
+    // The decision column says one of two words, whatever the note; nothing for an existing line, not sized.
+    QCOMPARE(DecidedByText(result.DecidedBy), result.Problem != SegmentProblem::None || result.Existing ? QString()
                                               : result.DecidedBy == SizeDecidedBy::Velocity ? QStringLiteral("hız")
                                                                                             : QStringLiteral("kayıp"));
 }

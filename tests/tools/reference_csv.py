@@ -15,7 +15,8 @@ reads back as the same single; the effective length with one decimal; the share,
 four; the minimum diameter and the bore as "#0.0" (half away from zero from the single's exact value); the
 size; the loss against the share and the velocity against the kind's limit with four and two decimals, or
 more where the text would otherwise not stand below the limit (reference_chosen_pipe.shown_against); the
-note (the problem's, else the ring rule, the size kept where the passes alternated, and the velocity limit that
+series' name, the existing mark, the method and the loss by Darcy–Weisbach in the same bore
+(reference_darcy_weisbach.py) with four decimals; the note (the problem's, else the ring rule, the size kept where the passes alternated, and the velocity limit that
 decided). Cells without a figure are empty: a segment without a size has only its flow, length, share, minimum
 diameter and inlet where no size is enough, nothing where it has another problem. Python's csv module joins
 the cells (RFC 4180: quotes where a cell holds the separator, a quote, CR or LF), with ';' and a decimal comma
@@ -27,6 +28,7 @@ import decimal
 import io
 
 from reference_chosen_pipe import shown_against
+from reference_darcy_weisbach import line
 from reference_fittings import shortest_single_decimal, single
 from reference_network import DEFAULT_SETTINGS, LAYOUTS, TEE_AND_VALVE, fittings, network, segment, size_network, value
 from reference_sizing import STANDARD_SIZES, one_decimal
@@ -35,7 +37,11 @@ D = decimal.Decimal
 
 HEADER = ["No", "Şebeke", "Hat", "Tür", "Halka", "Tüketim (m³/dk)", "Debi (m³/dk)", "Efektif Uzunluk (m)",
           "Kayıp Payı (bar)", "En Az İç Çap (mm)", "Boru", "İç Çap (mm)", "Basınç Kaybı (bar)",
-          "Giriş Basıncı (bar)", "Çıkış Basıncı (bar)", "Hava Hızı (m/s)", "Not"]
+          "Giriş Basıncı (bar)", "Çıkış Basıncı (bar)", "Hava Hızı (m/s)", "Seri", "Mevcut", "Yöntem",
+          "Diğer Yöntemle Kayıp (bar)", "Not"]
+# The program's first series, which a network takes where it names none, and its roughness (mm).
+DEFAULT_SERIES = "Dişli çelik boru, DIN 2440 orta seri"
+DEFAULT_ROUGHNESS = "0.045"
 KINDS = {"Main": "Ana Hat", "Distribution": "Dağıtım Hattı", "Connection": "Bağlantı Hattı"}
 LIMITS = {"Main": "Main", "Distribution": "Distribution", "Connection": "Connection"}
 PROBLEM_NOTES = {
@@ -97,6 +103,15 @@ def cells(number, net, seg, row, settings, turkish):
                 places(row["Inlet"], 4), places(row["Outlet"], 4), shown_against(row["Velocity"], 2, limit, False)]
     else:
         out += ["", "", "", places(row["Inlet"], 4) if some else "", "", ""]
+    # The series, not an existing line, the relation, and Darcy–Weisbach's loss in the same bore (sea level,
+    # 20 °C) where the segment is sized: for a ring, half the flow over half the length, as it is sized.
+    other = ""
+    if sized:
+        halves = 2 if seg["Ring"] else 1
+        _, _, loss, _, _ = line(str(row["Flow"] / halves), str(row["Le"] / halves), bound, DEFAULT_ROUGHNESS,
+                                str(row["Inlet"]), "0", "20")
+        other = places(loss, 4) if loss is not None else ""
+    out += [DEFAULT_SERIES, "", "bağıntı", other]
     if problem != "None":
         note = PROBLEM_NOTES[problem]
     else:
@@ -118,7 +133,8 @@ def table(networks, settings, turkish):
         for seg, row in zip(tree(net["Segments"]), rows):
             row_cells = cells(f"{n}.{row['Outline']})", net, seg, row, settings, turkish)
             if turkish:  # a decimal comma in the figures, from the consumption to the velocity (no size has a point)
-                row_cells = row_cells[:5] + [c.replace(".", ",") for c in row_cells[5:16]] + row_cells[16:]
+                row_cells = (row_cells[:5] + [c.replace(".", ",") for c in row_cells[5:16]] + row_cells[16:19] +
+                             [row_cells[19].replace(".", ",")] + row_cells[20:])
             writer.writerow(row_cells)
     return text.getvalue()
 

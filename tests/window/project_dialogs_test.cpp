@@ -4,6 +4,7 @@
 // table of the fittings dialog, and no count above what a line is taken with.
 
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +28,8 @@ private slots:
     void theSettingsAreReadAsTheWindowReadsItsInputs_data();
     void theSettingsAreReadAsTheWindowReadsItsInputs();
     void theDefaultsComeBack();
+    void theMethodAndItsConditionsAreChosen_data();
+    void theMethodAndItsConditionsAreChosen();
     void aLossNotBelowAnInletPressureIsWarnedOfNotRefused();
     void theProjectsTextsAreLinesOfPlainText();
     void aSegmentsFittingsAreCounted();
@@ -87,6 +90,41 @@ void ProjectDialogsTest::theDefaultsComeBack() {
     dialog.findChild<QPushButton*>(QStringLiteral("DefaultSettings"))->click();
     dialog.accept();
     QCOMPARE(dialog.Chosen(), Settings{});
+}
+
+void ProjectDialogsTest::theMethodAndItsConditionsAreChosen_data() {
+    QTest::addColumn<QString>("altitude");
+    QTest::addColumn<QString>("message");  // empty: taken
+    QTest::newRow("a plant at 1050 m") << "1050" << "";
+    QTest::newRow("below the lowest shore") << "-600" << "Rakım -500 ile 9000 m arasında olmalı.";
+}
+
+// Darcy–Weisbach with its altitude and temperature, which only it reckons with: the fields follow the method.
+void ProjectDialogsTest::theMethodAndItsConditionsAreChosen() {
+    QFETCH(QString, altitude);
+    QFETCH(QString, message);
+    QStringList messages;
+    SettingsDialog dialog(Settings{}, {}, [&messages](QWidget&, const ShownError& shown) { messages << shown.Text; });
+    auto* method = dialog.findChild<QComboBox*>(QStringLiteral("Method"));
+    auto* height = dialog.findChild<QLineEdit*>(QStringLiteral("Altitude"));
+    auto* temperature = dialog.findChild<QLineEdit*>(QStringLiteral("Temperature"));
+    QCOMPARE(method->currentText(), QStringLiteral("bağıntı"));
+    QVERIFY(!height->isEnabled());
+    method->setCurrentIndex(1);
+    QCOMPARE(method->currentText(), QStringLiteral("Darcy–Weisbach"));
+    QVERIFY(height->isEnabled());
+    height->setText(altitude);
+    temperature->setText(QStringLiteral("35,5"));
+    dialog.accept();
+    if (!message.isEmpty()) {
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(dialog.Chosen(), Settings{});
+        return;
+    }
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(dialog.Chosen().LossMethod, Method::DarcyWeisbach);
+    QCOMPARE(dialog.Chosen().Altitude, 1050.0);
+    QCOMPARE(dialog.Chosen().Temperature, 35.5);
 }
 
 void ProjectDialogsTest::aLossNotBelowAnInletPressureIsWarnedOfNotRefused() {
