@@ -32,7 +32,7 @@ void LayOut(benchmark::State& state) {
     const tesmiran::LabelMeasure measure = tesmiran::MeasureOf(QGuiApplication::font());
     std::size_t lines = 0;
     for (auto _ : state) {
-        const tesmiran::SchematicLayout layout = tesmiran::LayOutSchematic(network, sizing, settings, measure, QLocale());
+        const tesmiran::SchematicLayout layout = tesmiran::LayOutSchematic(network, sizing, settings, {}, measure, QLocale());
         lines = layout.Lines.size();
         benchmark::DoNotOptimize(layout.Bounds);
     }
@@ -47,7 +47,7 @@ void PaintWhole(benchmark::State& state) {
     const tesmiran::NetworkSizing sizing = tesmiran::SizeNetwork(network, settings);
     const QFont font = QGuiApplication::font();
     const tesmiran::SchematicLayout layout =
-        tesmiran::LayOutSchematic(network, sizing, settings, tesmiran::MeasureOf(font), QLocale());
+        tesmiran::LayOutSchematic(network, sizing, settings, {}, tesmiran::MeasureOf(font), QLocale());
     const auto shares = tesmiran::SharesOf(network, sizing, settings, tesmiran::SchematicColouring::OutletPressure);
     QImage image(1000, 800, QImage::Format_RGB32);
     const double scale = std::min(1000 / layout.Bounds.width(), 800 / layout.Bounds.height());

@@ -262,7 +262,7 @@ std::vector<ReportPart> ProjectReportParts(const Project& project, const std::ve
     std::vector<ReportPart> parts{{{Text(HeadPart(project, sizings, madeAt))}, QPageLayout::Portrait}};
     for (std::size_t n = 0; n < project.Networks.size(); ++n) {
         parts.push_back({NetworkPart(n + 1, project.Networks[n], sizings[n], project), QPageLayout::Landscape});
-        parts.push_back(SchematicPart(project.Networks[n], sizings[n], project.Sizing));
+        parts.push_back(SchematicPart(project.Networks[n], sizings[n], project.Sizing, SeriesOfProject(project)));
     }
     parts.push_back({{Text(MethodPart(project.Sizing))}, QPageLayout::Portrait});
     return parts;

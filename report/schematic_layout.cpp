@@ -30,9 +30,9 @@ struct Placed {
 
 class Builder {
 public:
-    Builder(const Network& network, const NetworkSizing& sizing, const Settings& settings, const LabelMeasure& measure,
-            const QLocale& locale)
-        : network_(network), sizing_(sizing), settings_(settings), measure_(measure), locale_(locale),
+    Builder(const Network& network, const NetworkSizing& sizing, const Settings& settings,
+            std::span<const PipeSeries> series, const LabelMeasure& measure, const QLocale& locale)
+        : network_(network), sizing_(sizing), settings_(settings), series_(series), measure_(measure), locale_(locale),
           h_(measure.LineHeight) {}
 
     SchematicLayout Build() {
@@ -87,7 +87,10 @@ private:
     void Place(const Segment& segment, std::vector<std::size_t>& path, double start, int row) {
         const std::size_t index = lines_.size();
         const SegmentResult result = ResultAt(index);
-        const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings_, locale_);
+        const PipeSeries* series = result.Problem != SegmentProblem::UnknownSeries && result.Series < series_.size()
+                                       ? &series_[result.Series]
+                                       : nullptr;
+        const SegmentFigures figures = FiguresOfSegment(result, segment.Kind, settings_, locale_, series);
         SchematicLine line;
         line.Index = index;
         line.Path = path;
@@ -137,6 +140,7 @@ private:
     const Network& network_;
     const NetworkSizing& sizing_;
     const Settings& settings_;
+    std::span<const PipeSeries> series_;
     const LabelMeasure& measure_;
     const QLocale& locale_;
     const double h_;
@@ -151,8 +155,9 @@ private:
 }  // namespace
 
 SchematicLayout LayOutSchematic(const Network& network, const NetworkSizing& sizing, const Settings& settings,
-                                const LabelMeasure& measure, const QLocale& locale) {
-    return Builder(network, sizing, settings, measure, locale).Build();
+                                std::span<const PipeSeries> series, const LabelMeasure& measure,
+                                const QLocale& locale) {
+    return Builder(network, sizing, settings, series, measure, locale).Build();
 }
 
 QRectF LineBounds(const SchematicLine& line) {

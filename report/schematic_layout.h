@@ -26,10 +26,12 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "sizing/network.h"
 #include "sizing/network_sizing.h"
+#include "sizing/pipe_series.h"
 
 namespace tesmiran {
 
@@ -72,10 +74,11 @@ struct SchematicLayout {
     QRectF Bounds;                     // everything drawn
 };
 
-// The layout of `network` as sized in `sizing`, the labels in `locale`'s figures (texts/network_figures.h)
-// measured with `measure`.
+// The layout of `network` as sized in `sizing` with `series` (the pipe series it was sized with, whose
+// sizes its labels name), the labels in `locale`'s figures (texts/network_figures.h) measured with `measure`.
 SchematicLayout LayOutSchematic(const Network& network, const NetworkSizing& sizing, const Settings& settings,
-                                const LabelMeasure& measure, const QLocale& locale);
+                                std::span<const PipeSeries> series, const LabelMeasure& measure,
+                                const QLocale& locale);
 
 // The index of the line at `point`: on its line, its loop or one of its labels, within `slack` of it; -1 for
 // none.

@@ -39,6 +39,7 @@ struct Pages {
     Network Plan;
     NetworkSizing Sizing;
     Settings Rules;
+    std::vector<PipeSeries> Series;  // those it was sized with
     SchematicLayout Layout;
     std::vector<std::optional<double>> Shares;
     double Scale = 1.0;
@@ -55,7 +56,7 @@ double RowsHeight(const Pages& pages, int first, int end) {
 
 int Count(Pages& pages, QPaintDevice& device, const QSizeF& body) {
     const QFont font = PageFont(device, kPointSize);
-    pages.Layout = LayOutSchematic(pages.Plan, pages.Sizing, pages.Rules, MeasureOf(font, &device), QLocale());
+    pages.Layout = LayOutSchematic(pages.Plan, pages.Sizing, pages.Rules, pages.Series, MeasureOf(font, &device), QLocale());
     pages.Shares = SharesOf(pages.Plan, pages.Sizing, pages.Rules, SchematicColouring::OutletPressure);
     pages.Line = QFontMetricsF(font, &device).height();
     const double legend = PaintLegend(nullptr, {}, body.width(), SchematicColouring::OutletPressure,
@@ -147,15 +148,17 @@ void Paint(const Pages& pages, QPainter& painter, QPaintDevice& device, const QS
 
 }  // namespace
 
-ReportPart SchematicPart(const Network& network, const NetworkSizing& sizing, const Settings& settings) {
+ReportPart SchematicPart(const Network& network, const NetworkSizing& sizing, const Settings& settings,
+                         std::vector<PipeSeries> series) {
     auto pages = std::make_shared<Pages>();
     pages->Plan = network;
     pages->Sizing = sizing;
     pages->Rules = settings;
+    pages->Series = std::move(series);
     // Its shape alone decides the orientation, so the labels are measured roughly here, as a character half
     // as wide as a line is high: no screen is asked (the report may be made away from the window's thread).
     const LabelMeasure rough{[](const QString& text) { return 0.55 * static_cast<double>(text.size()); }, 1.0};
-    const SchematicLayout shape = LayOutSchematic(network, sizing, settings, rough, QLocale());
+    const SchematicLayout shape = LayOutSchematic(network, sizing, settings, pages->Series, rough, QLocale());
     const bool wide = shape.Bounds.width() > shape.Bounds.height();
     ReportPart part;
     part.Orientation = wide ? QPageLayout::Landscape : QPageLayout::Portrait;

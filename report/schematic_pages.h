@@ -11,9 +11,11 @@
 #include "report/report_pages.h"
 #include "sizing/network.h"
 #include "sizing/network_sizing.h"
+#include "sizing/pipe_series.h"
 
 namespace tesmiran {
 
-ReportPart SchematicPart(const Network& network, const NetworkSizing& sizing, const Settings& settings);
+ReportPart SchematicPart(const Network& network, const NetworkSizing& sizing, const Settings& settings,
+                         std::vector<PipeSeries> series);
 
 }  // namespace tesmiran

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 
+#include "project/pipe_catalogue.h"
 #include "project/project_model.h"
 #include "report/schematic_painting.h"
 #include "window/accessible_interface.h"
@@ -144,9 +145,11 @@ void SchematicView::LayOutChanged() {
         for (std::size_t n = 0; n < project.Networks.size(); ++n) dirty_.insert(n);
         allDirty_ = false;
     }
+    const std::vector<PipeSeries> series = dirty_.empty() ? std::vector<PipeSeries>() : SeriesOfProject(project);
     for (std::size_t n : dirty_) {
         if (n >= layouts_.size()) continue;
-        layouts_[n] = LayOutSchematic(project.Networks[n], document.Sizings()[n], project.Sizing, measure, locale);
+        layouts_[n] =
+            LayOutSchematic(project.Networks[n], document.Sizings()[n], project.Sizing, series, measure, locale);
         shares_[n] = SharesOf(project.Networks[n], document.Sizings()[n], project.Sizing, colouring_);
         ++layoutsMade_;
     }

@@ -9,6 +9,8 @@
 
 #include "bench/generated_plant.h"
 #include "report/pressure_profile.h"
+#include "project/pipe_catalogue.h"
+#include "project/project_file.h"
 #include "report/schematic_layout.h"
 #include "sizing/network_sizing.h"
 #include "tests/project/worked_example.h"
@@ -124,7 +126,7 @@ std::vector<QRectF> LabelsOf(const SchematicLayout& layout) {
 void CheckProperties(const Network& network) {
     const Settings settings;
     const NetworkSizing sizing = SizeNetwork(network, settings);
-    const SchematicLayout layout = LayOutSchematic(network, sizing, settings, FixedMeasure(), QLocale::c());
+    const SchematicLayout layout = LayOutSchematic(network, sizing, settings, {}, FixedMeasure(), QLocale::c());
 
     // Each segment once, in tree order, its children starting at its end: on its row, or on its trunk.
     QCOMPARE(layout.Lines.size(), CountSegments(network.Segments));
@@ -188,11 +190,31 @@ class SchematicLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The drops of the README's extension are in a project's aluminium series: the labels name their sizes
+    // as that series does, not as the steel table would (where they are no row).
+    void aLineOfAnotherSeriesIsLabelledWithItsSize() {
+        const ProjectReading reading =
+            ReadProjectFile(QStringLiteral(TESMIRAN_PROJECT_FIXTURES "/extension_example.tesmiran"));
+        QVERIFY2(reading.Failure.isEmpty(), qPrintable(reading.Failure));
+        const Project& project = *reading.Read;
+        const std::vector<PipeSeries> series = SeriesOfProject(project);
+        const NetworkSizing sizing = SizeNetworks(project.Networks, project.Sizing, series).front();
+        const SchematicLayout layout =
+            LayOutSchematic(project.Networks.front(), sizing, project.Sizing, series, FixedMeasure(), QLocale::c());
+        QCOMPARE(layout.Lines.size(), std::size_t{3});
+        for (std::size_t i = 1; i < 3; ++i) {
+            const SegmentResult& result = sizing.Segments[i];
+            const QString size = QString::fromStdString(series[result.Series].Sizes[result.SeriesSize].Name);
+            QVERIFY2(layout.Lines[i].Figures.Text.startsWith(size), qPrintable(layout.Lines[i].Figures.Text));
+        }
+    }
+
     void theWorkedExampleStandsAsItsTree() {
         const Project project = WorkedExampleProject();
         const Network& network = project.Networks.front();
         const NetworkSizing sizing = SizeNetwork(network, project.Sizing);
-        const SchematicLayout layout = LayOutSchematic(network, sizing, project.Sizing, FixedMeasure(), QLocale(QLocale::Turkish));
+        const SchematicLayout layout = LayOutSchematic(network, sizing, project.Sizing, SeriesOfProject(project),
+                                                       FixedMeasure(), QLocale(QLocale::Turkish));
         // Ana hat, A holü, Pres 1 along the first row; Pres 2 below; B holü and Boya kabini on the third.
         const std::vector<int> rows{0, 0, 0, 1, 2, 2};
         QCOMPARE(layout.Lines.size(), rows.size());
@@ -234,7 +256,7 @@ private slots:
         const Project project = WorkedExampleProject();
         const Network& network = project.Networks.front();
         const NetworkSizing sizing = SizeNetwork(network, project.Sizing);
-        const SchematicLayout layout = LayOutSchematic(network, sizing, project.Sizing, FixedMeasure(), QLocale::c());
+        const SchematicLayout layout = LayOutSchematic(network, sizing, project.Sizing, SeriesOfProject(project), FixedMeasure(), QLocale::c());
         for (const SchematicLine& line : layout.Lines) {
             QCOMPARE(LineAt(layout, line.Line.center(), 2), static_cast<int>(line.Index));
             QCOMPARE(LineAt(layout, line.Name.Box.center(), 2), static_cast<int>(line.Index));
