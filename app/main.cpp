@@ -36,12 +36,26 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 #endif
 
 namespace {
 
+// The command line as the user gave it. On Windows argv holds it in the ANSI code page, which loses every
+// letter outside that page ("Ω" on any, "ş" on a Western one: "Şantiye.csv" became "Santiye.csv"): there
+// the wide command line, split by the system's own rules (as Qt reads it for QCoreApplication::arguments()),
+// before any application object exists.
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    int count = 0;
+    if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i) arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 }

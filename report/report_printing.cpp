@@ -2,10 +2,12 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include "report/report_contents.h"
 #include "report/report_page.h"
 #include "report/report_pdf.h"
+#include "texts/printing_texts.h"
 
 namespace tesmiran {
 namespace {
@@ -17,6 +19,17 @@ ReportPainter PainterOf(const ReportContents& contents) {
 }  // namespace
 
 bool RunPrintDialog(QWidget& parent, QPrinter& printer) {
+#ifdef Q_OS_WIN
+    // Windows' print dialog is the system's, and it needs a printer: where there is none it prints nothing
+    // (not even to a file), and Qt takes its closing for a cancel, of which nothing is said. Without
+    // opening it, the printer is left as Qt leaves one where there is none (PDF output, no file), which
+    // PrintReport says is no printer. (Qt's own dialog elsewhere prints to a PDF file without a printer.)
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        return true;
+    }
+#endif
     QPrintDialog dialog(&printer, &parent);
     // The whole report: there is no range, selection or current page to choose.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
@@ -30,7 +43,7 @@ std::optional<QString> WhyNotPrinting(const QPrinter& printer) {
     const bool toPdfWithoutFile =
         printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
     if (printer.isValid() && !toPdfWithoutFile) return std::nullopt;
-    return QStringLiteral("Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu PDF olarak kaydedin.");
+    return NoPrinterMessage();
 }
 
 bool PrintsToAFile(const QPrinter& printer) { return printer.outputFormat() == QPrinter::PdfFormat; }

@@ -6,22 +6,31 @@
 #     the presets named "windows"), and the core for Linux to compare with (the preset "core");
 #  3. every test run under Wine in a private prefix, the window tests with Qt's Windows platform plugin on
 #     an Xvfb display (a static Windows Qt has no other platform); then what the core computes on Windows
-#     compared with what it computes on Linux, line by line, for a few hundred thousand inputs;
+#     compared with what it computes on Linux, line by line, for a few hundred thousand inputs; the project's
+#     report as the Windows program writes it, read with the Linux PDF tools (Wine has none); and the
+#     console companion in Wine's cmd, its output before the prompt and its exit status in %errorlevel%;
 #  4. the installer (NSIS) and the portable zip, by the package preset "windows", left in build/windows; the
-#     installer run silently in a fresh prefix, the installed program started until its window shows, then closed,
-#     and the uninstaller run, checking that it removes what the installer put in place.
-# Installs the Debian packages it needs first. Prints a summary; exits non-zero on any failure.
+#     installer checked in fresh prefixes (scripts/lib/windows-install-check.sh): refusing an old Windows,
+#     installing silently, the installed program started until its window shows, a project file opened
+#     through its association, and the uninstaller removing what the installer put in place.
+# Installs the Debian packages it needs first. Prints a summary, and the time of each stage for the table of
+# scripts/test.sh (scripts/lib/stage-times.sh); exits non-zero on any failure.
 # Usage: scripts/windows-check.sh [number of inputs to compare, 200000 unless given]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/windows-qt.sh
 source scripts/lib/wine.sh
-
-install_missing_packages "${BUILD_PACKAGES[@]}" libgtest-dev googletest qt6-translations-l10n ninja-build \
-    dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine xvfb xdotool locales unzip
+# The table of stage times is scripts/test.sh's when it runs this; else this prints its own.
+own_stage_table=$([ -n "${TESMIRAN_STAGE_TIMES:-}" ] && echo 0 || echo 1)
+source scripts/lib/stage-times.sh
 
 started=$SECONDS
+stage_begin "packages for Windows"
+install_missing_packages "${BUILD_PACKAGES[@]}" libgtest-dev googletest qt6-translations-l10n ninja-build \
+    dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis fonts-wine xvfb xdotool locales unzip poppler-utils
+stage_end
+
 # Qt's own build, which is no preset's, takes every core; the presets take the number of jobs they name.
 jobs=$(nproc)
 toolchain=cmake/toolchains/mingw-w64-x86_64.cmake
@@ -31,12 +40,15 @@ logs=$PWD/build/windows-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 summary=()
+# A step of this check, also a stage of the run's table.
 step() {
     echo "== $1 =="
-    step_started=$SECONDS
+    stage_begin "$1"
 }
 done_step() {
-    summary+=("$(printf '%-44s %5d s  %s' "$1" $((SECONDS - step_started)) "${2:-}")")
+    summary+=("$(printf '%-44s %5d s  %s' "$1" $((SECONDS - stage_started)) "${2:-}")")
+    stage_name=$1
+    stage_end
 }
 # Runs a command with its output in a log, shown only when it fails.
 quietly() {
@@ -113,13 +125,31 @@ if ! cmp -s "$linux/core_results.txt" "$windows/core_results.txt"; then
 fi
 done_step "core results, Windows against Linux" "the same $lines results"
 
+step "the Windows program's report, read on Linux"
+# The worked example's report, written by the Windows program in Turkish: every font embedded, the texts
+# and figures there, and the pages numbered as they are counted: the head, the one network, the method on
+# two pages, as the Linux program writes it.
+pdfs=$windows/pdfs
+rm -rf "$pdfs"
+mkdir -p "$pdfs"
+turkish_locale build/locale
+env "${TURKISH_LOCALE[@]}" wine "$program" --pdf tests/project/worked_example.tesmiran "$pdfs/Örnek rapor.pdf" \
+    </dev/null >"$logs/pdf.log" 2>&1 || { cat "$logs/pdf.log" >&2; exit 1; }
+bash scripts/lib/windows-pdf-check.sh "$pdfs/Örnek rapor.pdf" 4
+done_step "the Windows program's report" "4 pages, fonts embedded, texts and figures"
+
+step "the console companion in cmd"
+bash scripts/lib/windows-console-check.sh "$windows/bin" "$logs"
+done_step "the console companion in cmd" "output before the prompt, %errorlevel%"
+
 step "installer and zip"
 rm -f "$windows"/tesmiran-*-win64.*
 quietly "$logs/cpack.log" cpack --preset windows
 installer=$(ls "$windows"/tesmiran-*-win64.exe)
 zip=$(ls "$windows"/tesmiran-*-win64.zip)
-zipped=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||')
-[ "$zipped" = tesmiran.exe ] || { echo "The zip should hold tesmiran.exe alone, not: $zipped" >&2; exit 1; }
+zipped=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort | tr '\n' ' ')
+[ "$zipped" = "tesmiran.com tesmiran.exe " ] ||
+    { echo "The zip should hold tesmiran.exe and tesmiran.com alone, not: $zipped" >&2; exit 1; }
 done_step "installer and zip" "$(basename "$installer") $(du -h "$installer" | cut -f1), $(basename "$zip") $(du -h "$zip" | cut -f1)"
 
 step "install, start, uninstall under Wine"
@@ -129,3 +159,7 @@ done_step "install, start, uninstall" "in a fresh prefix"
 echo
 echo "== summary (${jobs} cores, $((SECONDS - started)) s in all) =="
 printf '%s\n' "${summary[@]}"
+if [ "$own_stage_table" = 1 ]; then
+    print_stage_times "time of each stage"
+    rm -f "$TESMIRAN_STAGE_TIMES"
+fi

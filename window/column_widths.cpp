@@ -80,13 +80,16 @@ ColumnWidths::ColumnWidths(QTreeView& tree) : QObject(&tree), tree_(tree) {
     connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnWidths::Schedule);
     connect(&tree_, &QTreeView::expanded, this, &ColumnWidths::Schedule);
     connect(tree_.verticalScrollBar(), &QScrollBar::valueChanged, this, &ColumnWidths::Schedule);
-    tree_.viewport()->installEventFilter(this);
+    QWidget* viewport = tree_.viewport();
+    viewport->installEventFilter(this);
+    viewport_ = viewport;
     for (int section = 0; section < model->columnCount(); ++section) possible_.push_back(PossibleTexts(section));
     Fit();
 }
 
 bool ColumnWidths::eventFilter(QObject* object, QEvent* event) {
-    if (object == tree_.viewport() && event->type() == QEvent::Resize) Schedule();
+    // Compared, not asked of the tree: the tree may be going, with its viewport's last events.
+    if (event->type() == QEvent::Resize && object == viewport_) Schedule();
     return QObject::eventFilter(object, event);
 }
 

@@ -67,6 +67,7 @@ private:
     int CellWidth(int section, const QModelIndex& index) const;
 
     QTreeView& tree_;
+    const QObject* viewport_ = nullptr;  // the tree's, whose resizing brings rows on screen
     bool Dragging() const;
 
     QSet<int> byUser_;

@@ -31,15 +31,27 @@ new_wine_prefix() {
     wineserver --wait
 }
 
-# turkish_locale FOLDER
-# A Turkish locale for Wine (the program's own language: decimal comma, Qt's Turkish texts), compiled
-# into FOLDER with localedef and found through LOCPATH, so that the machine's locales stay as they are.
-# Sets TURKISH_LOCALE to the variables to run a command with: env "${TURKISH_LOCALE[@]}" COMMAND.
-turkish_locale() {
-    local folder=$1
-    if [ ! -d "$folder/tr_TR.UTF-8" ]; then
+# compiled_locale NAME FOLDER
+# The locale NAME (tr_TR.UTF-8, en_US.UTF-8) for Wine, compiled into FOLDER with localedef and found through
+# LOCPATH, so that the machine's locales stay as they are; Wine takes from it the Windows locale and the
+# code page (tr_TR: 1254, en_US: 1252). Sets LOCALE_ENVIRONMENT to the variables to run a command with:
+# env "${LOCALE_ENVIRONMENT[@]}" COMMAND.
+compiled_locale() {
+    local name=$1 folder=$2
+    if [ ! -d "$folder/$name" ]; then
         mkdir -p "$folder"
-        localedef -i tr_TR -f UTF-8 "$folder/tr_TR.UTF-8" >/dev/null 2>&1 || [ -d "$folder/tr_TR.UTF-8" ]
+        localedef -i "${name%%.*}" -f "${name#*.}" "$folder/$name" >/dev/null 2>&1 || [ -d "$folder/$name" ]
     fi
-    TURKISH_LOCALE=("LOCPATH=$(realpath "$folder")" LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8)
+    LOCALE_ENVIRONMENT=("LOCPATH=$(realpath "$folder")" "LANG=$name" "LC_ALL=$name")
+}
+
+# turkish_locale FOLDER: the program's own language (decimal comma, Qt's Turkish texts, the Turkish code
+# page) in TURKISH_LOCALE. western_locale FOLDER: US English, a Western code page, in WESTERN_LOCALE.
+turkish_locale() {
+    compiled_locale tr_TR.UTF-8 "$1"
+    TURKISH_LOCALE=("${LOCALE_ENVIRONMENT[@]}")
+}
+western_locale() {
+    compiled_locale en_US.UTF-8 "$1"
+    WESTERN_LOCALE=("${LOCALE_ENVIRONMENT[@]}")
 }

@@ -1,7 +1,8 @@
 // The program started from a terminal: --version, --help, arguments it does not know, a platform that does
 // not exist, and no display at all; the results table of a project written without one, to the standard
 // output or a file, and what becomes of a project that cannot be read and a table that cannot be written;
-// and the icon it offers the desktop.
+// the names of files outside the system's code page; on Windows the console companion, which answers as the
+// program does; and the icon it offers the desktop.
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 namespace tesmiran {
@@ -52,6 +56,10 @@ private slots:
     void theReportNeedsNoDisplay();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas_data();
     void aReportThatCannotBeMadeLeavesTheFileAsItWas();
+    void aNameOutsideTheCodePageIsKept_data();
+    void aNameOutsideTheCodePageIsKept();
+    void theConsoleCompanionAnswersAsTheProgramDoes_data();
+    void theConsoleCompanionAnswersAsTheProgramDoes();
     void iconComesInEverySizeAWindowShows();
 };
 
@@ -79,9 +87,12 @@ struct Run {
     QByteArray fileSizeLimit;  // RLIMIT_FSIZE in bytes for the program (as ulimit -f sets it), none when empty
 };
 
-// Runs the program with no window system at all: no X display, no Wayland, no session's runtime folder (a
-// server's shell has none), and no Qt platform chosen unless the run names one.
-Finished RunWithoutDisplay(const Run& run) {
+const QString kProgram = QStringLiteral(TESMIRAN_PROGRAM);
+
+// Runs the program (or `program`, the console companion) with no window system at all: no X display, no
+// Wayland, no session's runtime folder (a server's shell has none), and no Qt platform chosen unless the run
+// names one.
+Finished RunWithoutDisplay(const Run& run, const QString& program = kProgram) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
@@ -89,13 +100,13 @@ Finished RunWithoutDisplay(const Run& run) {
     if (!run.platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), run.platform);
     if (!run.locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), run.locale);
     if (run.locale.startsWith(QLatin1String("tr_TR"))) environment.insert(QStringLiteral("LOCPATH"), TurkishLocales());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    if (!run.output.isEmpty()) program.setStandardOutputFile(run.output);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!run.output.isEmpty()) process.setStandardOutputFile(run.output);
 #ifdef Q_OS_UNIX
     if (!run.fileSizeLimit.isEmpty()) {
         const rlim_t limit = run.fileSizeLimit.toULongLong();
-        program.setChildProcessModifier([limit] {
+        process.setChildProcessModifier([limit] {
             rlimit small{};
             getrlimit(RLIMIT_FSIZE, &small);
             small.rlim_cur = limit;
@@ -103,15 +114,15 @@ Finished RunWithoutDisplay(const Run& run) {
         });
     }
 #endif
-    program.start(QStringLiteral(TESMIRAN_PROGRAM), run.arguments);
+    process.start(program, run.arguments);
     Finished finished;
-    if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit) return finished;
-    finished.status = program.exitCode();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return finished;
+    finished.status = process.exitCode();
     // UTF-8, with lines ended as the platform ends them (CR LF on Windows).
     const auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
-    finished.outBytes = program.readAllStandardOutput();
+    finished.outBytes = process.readAllStandardOutput();
     finished.out = text(finished.outBytes);
-    finished.err = text(program.readAllStandardError());
+    finished.err = text(process.readAllStandardError());
     return finished;
 }
 
@@ -120,6 +131,14 @@ bool IsOneLine(const QString& text) { return text.endsWith(QLatin1Char('\n')) &&
 const QString kWorkedExample = QStringLiteral(TESMIRAN_WORKED_EXAMPLE);
 
 QByteArray Table(const QStringList& rows) { return (rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+
+#ifdef Q_OS_WIN
+// The worked example's table as the program writes it on Windows, where Wine gives the program the locale it
+// was started in, the test's.
+QByteArray TableInTheEnvironmentsLocale() {
+    return Table(QLocale::system().decimalPoint() == QStringLiteral(",") ? kWorkedExampleTurkish : kWorkedExampleC);
+}
+#endif
 
 }  // namespace
 
@@ -261,8 +280,9 @@ void ProgramTest::theResultsTableNeedsNoDisplay() {
 #ifdef Q_OS_WIN
     // Wine gives the program the locale it was started in: the table is in its conventions.
     locale.clear();
-    rows = QLocale::system().decimalPoint() == QStringLiteral(",") ? kWorkedExampleTurkish : kWorkedExampleC;
+    const QByteArray table = TableInTheEnvironmentsLocale();
 #else
+    const QByteArray table = Table(rows);
     if (locale.startsWith(QLatin1String("tr_TR")) && TurkishLocales().isEmpty()) {
         QSKIP("no Turkish locale could be compiled (localedef, the locales package)");
     }
@@ -278,9 +298,9 @@ void ProgramTest::theResultsTableNeedsNoDisplay() {
     QVERIFY2(finished.err.isEmpty(), qPrintable(finished.err));
     if (toFile) {
         QVERIFY(finished.outBytes.isEmpty());
-        QCOMPARE(FileBytes(folder.filePath(output)), "\xEF\xBB\xBF" + Table(rows));
+        QCOMPARE(FileBytes(folder.filePath(output)), "\xEF\xBB\xBF" + table);
     } else {
-        QCOMPARE(finished.outBytes, Table(rows));  // without a byte order mark
+        QCOMPARE(finished.outBytes, table);  // without a byte order mark
     }
 }
 
@@ -466,6 +486,89 @@ void ProgramTest::aReportThatCannotBeMadeLeavesTheFileAsItWas() {
     } else {
         QCOMPARE(FileBytes(report), old);
     }
+}
+
+void ProgramTest::aNameOutsideTheCodePageIsKept_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("tesmiran") << kProgram;
+#ifdef TESMIRAN_CONSOLE_PROGRAM
+    QTest::newRow("tesmiran.com") << QStringLiteral(TESMIRAN_CONSOLE_PROGRAM);
+#endif
+}
+
+void ProgramTest::aNameOutsideTheCodePageIsKept() {
+    QFETCH(QString, program);
+#ifdef Q_OS_WIN
+    // Run on the code page the test was set up for, where it names one (CMakeLists.txt: a Western and the
+    // Turkish one, from the locale Wine starts in).
+    const QByteArray page = qgetenv("TESMIRAN_EXPECTED_CODE_PAGE");
+    if (!page.isEmpty()) QCOMPARE(GetACP(), page.toUInt());
+    const QString locale;
+    const QByteArray expected = TableInTheEnvironmentsLocale();
+#else
+    const QString locale = QStringLiteral("C.UTF-8");
+    const QByteArray expected = Table(kWorkedExampleC);
+#endif
+    // Turkish letters, which a Western code page lacks, and Ω, which the Turkish one lacks too, in the
+    // project's folder and name and in the table's and the report's.
+    QTemporaryDir folder;
+    const QString projects = folder.filePath(QStringLiteral("Hava tesisatı"));
+    QVERIFY(QDir().mkpath(projects));
+    const QString project = projects + QStringLiteral("/Şantiye çğıΩ.tesmiran");
+    QVERIFY(QFile::copy(kWorkedExample, project));
+    const QString table = QStringLiteral("Şantiye ğüşıΩ.csv");
+    const QString report = QStringLiteral("Rapor İÖÜ Ω.pdf");
+    Finished finished = RunWithoutDisplay({{QStringLiteral("--csv"), project, folder.filePath(table)}, {}, {}, locale, {}},
+                                          program);
+    QCOMPARE(finished.status, 0);
+    QVERIFY2(finished.err.isEmpty(), qPrintable(finished.err));
+    QCOMPARE(FileBytes(folder.filePath(table)), "\xEF\xBB\xBF" + expected);
+    finished = RunWithoutDisplay({{QStringLiteral("--pdf"), project, folder.filePath(report)}, {}, {}, locale, {}}, program);
+    QCOMPARE(finished.status, 0);
+    QVERIFY(FileBytes(folder.filePath(report)).startsWith("%PDF-"));
+    // Under those names and no other.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), (QStringList{report, table}));
+}
+
+void ProgramTest::theConsoleCompanionAnswersAsTheProgramDoes_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");  // the standard output; the table's bytes for "table"
+    QTest::addColumn<QString>("err");  // how the error output begins
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringLiteral("Tesmiran " TESMIRAN_VERSION "\n") << "";
+    QTest::newRow("a refused argument") << QStringList{QStringLiteral("--bogus")} << 2 << ""
+                                        << QStringLiteral("tesmiran: bilinmeyen seçenek “--bogus”");
+    QTest::newRow("a project that cannot be read")
+        << QStringList{QStringLiteral("--csv"), QStringLiteral("yok.tesmiran")} << 1 << ""
+        << QStringLiteral("tesmiran: Proje dosyası açılamadı: ");
+    QTest::newRow("the table to the standard output") << QStringList{QStringLiteral("--csv"), kWorkedExample} << 0
+                                                      << QStringLiteral("table") << "";
+}
+
+// tesmiran.com, as cmd, PowerShell and batch files start it for "tesmiran": the program's output, through
+// the pipes it was given, and its exit status.
+void ProgramTest::theConsoleCompanionAnswersAsTheProgramDoes() {
+#ifndef TESMIRAN_CONSOLE_PROGRAM
+    QSKIP("the console companion is the Windows program's");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Finished finished = RunWithoutDisplay({arguments, {}, {}, {}, {}}, QStringLiteral(TESMIRAN_CONSOLE_PROGRAM));
+    QCOMPARE(finished.status, status);
+    if (out == QStringLiteral("table")) {
+        QCOMPARE(finished.outBytes, TableInTheEnvironmentsLocale());  // byte for byte: no CR added to its CR LF
+    } else {
+        QCOMPARE(finished.out, out);
+    }
+    if (err.isEmpty()) {
+        QVERIFY2(finished.err.isEmpty(), qPrintable(finished.err));
+    } else {
+        QVERIFY2(finished.err.startsWith(err) && IsOneLine(finished.err), qPrintable(finished.err));
+    }
+#endif
 }
 
 void ProgramTest::iconComesInEverySizeAWindowShows() {

@@ -452,8 +452,9 @@ void ProjectModelTest::anEditAnnouncesTheRowsWhoseResultsMovedAndNoOthers() {
         std::vector<QModelIndex> all;
         const auto walk = [&](auto& self, const QModelIndex& parent) -> void {
             for (int row = 0; row < model.rowCount(parent); ++row) {
-                all.push_back(model.index(row, 0, parent));
-                self(self, all.back());
+                const QModelIndex index = model.index(row, 0, parent);  // a copy: the walk below grows `all`
+                all.push_back(index);
+                self(self, index);
             }
         };
         walk(walk, {});

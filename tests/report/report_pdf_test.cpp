@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWidget>
@@ -52,6 +53,7 @@ private slots:
     void printingPrintsTheSamePage();
     void aFailedPrintToAFileKeepsTheOldFile();
     void noPrinterGivesAMessage();
+    void noPrinterOnWindowsIsSaidWithoutADialog();
 };
 
 namespace {
@@ -403,6 +405,20 @@ void ReportPdfTest::noPrinterGivesAMessage() {
     QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
     QCOMPARE(outcome.Message(), QStringLiteral("Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu "
                                                "PDF olarak kaydedin."));
+}
+
+void ReportPdfTest::noPrinterOnWindowsIsSaidWithoutADialog() {
+#ifndef Q_OS_WIN
+    QSKIP("Qt's own print dialog prints to a PDF file without a printer");
+#else
+    // The platform's print dialog itself: never opened where there is a printer to open it on.
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this Windows has a printer");
+    QWidget parent;
+    const OutputOutcome outcome = PrintReportAsked(WorkedExample(), parent, RunPrintDialog, QStringLiteral("rapor.pdf"));
+    QCOMPARE(outcome.Result(), OutputOutcome::Status::Failed);
+    QCOMPARE(outcome.Message(), QStringLiteral("Yazıcı bulunamadı: rapor yazdırılmadı. Bir yazıcı kurun ya da raporu "
+                                               "PDF olarak kaydedin."));
+#endif
 }
 
 }  // namespace tesmiran
