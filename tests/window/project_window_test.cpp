@@ -1257,6 +1257,9 @@ void ProjectWindowTest::theClipboardOfAnotherProgramIsOutsideInput() {
     if (!segments.isEmpty()) data->setData(QStringLiteral("application/x-tesmiran-segments"), segments);
     QGuiApplication::clipboard()->setMimeData(data);
     recorded.Choose(At({0}));
+    // The window hears of the clipboard's change when the system says it, which on Windows is an event
+    // later: "Yapıştır" is there for our own type alone.
+    QTRY_COMPARE(recorded.Action("PasteAction")->isEnabled(), !segments.isEmpty());
     recorded.Trigger("PasteAction");
     QCOMPARE(recorded.Contents(), WorkedExampleProject());
     QCOMPARE(recorded.messages, message.isEmpty() ? QStringList() : QStringList{message});
