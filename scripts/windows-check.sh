@@ -127,16 +127,16 @@ done_step "core results, Windows against Linux" "the same $lines results"
 
 step "the Windows program's report, read on Linux"
 # The worked example's report, written by the Windows program in Turkish: every font embedded, the texts
-# and figures there, and the pages numbered as they are counted: the head, the one network, the method on
-# two pages, as the Linux program writes it.
+# and figures there, and the pages numbered as they are counted: the head, the one network, its schematic,
+# the method on two pages, as the Linux program writes it.
 pdfs=$windows/pdfs
 rm -rf "$pdfs"
 mkdir -p "$pdfs"
 turkish_locale build/locale
 env "${TURKISH_LOCALE[@]}" wine "$program" --pdf tests/project/worked_example.tesmiran "$pdfs/Örnek rapor.pdf" \
     </dev/null >"$logs/pdf.log" 2>&1 || { cat "$logs/pdf.log" >&2; exit 1; }
-bash scripts/lib/windows-pdf-check.sh "$pdfs/Örnek rapor.pdf" 4
-done_step "the Windows program's report" "4 pages, fonts embedded, texts and figures"
+bash scripts/lib/windows-pdf-check.sh "$pdfs/Örnek rapor.pdf" 5
+done_step "the Windows program's report" "5 pages, fonts embedded, texts and figures"
 
 step "the console companion in cmd"
 bash scripts/lib/windows-console-check.sh "$windows/bin" "$logs"
